@@ -1,0 +1,253 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+struct Pair {
+    Collider2D* a;
+    Collider2D* b;
+    bool operator==(const Pair&) const = default;
+};
+
+Pair MakePair(Collider2D* x, Collider2D* y) {
+    // A stable order, so dispatch does not depend on which fixture Box2D names first.
+    return x->lifecycle().serial < y->lifecycle().serial ? Pair{x, y} : Pair{y, x};
+}
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+struct State;
+class Listener : public b2ContactListener {
+public:
+    explicit Listener(State& s) : state_(s) {}
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+private:
+    State& state_;
+};
+
+struct State {
+    std::unique_ptr<b2World> world;
+    std::unique_ptr<Listener> listener;
+    std::vector<Rigidbody2D*> bodies;
+    std::vector<Collider2D*> colliders;
+    std::vector<Pair> overlapping;  // in the order they began
+    std::vector<Pair> entered;      // this step
+    std::vector<Pair> exited;       // this step
+    bool listening = true;
+    unsigned long long syncedCounter = ~0ULL;
+
+    State() { Create(); }
+    void Create() {
+        world = std::make_unique<b2World>(b2Vec2(Physics2D::gravity.x, Physics2D::gravity.y));
+        listener = std::make_unique<Listener>(*this);
+        world->SetContactListener(listener.get());
+        world->SetAllowSleeping(false);
+    }
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+void Listener::BeginContact(b2Contact* contact) {
+    if (!state_.listening) return;
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    Pair p = MakePair(a, b);
+    if (std::find(state_.overlapping.begin(), state_.overlapping.end(), p) != state_.overlapping.end()) return;
+    state_.overlapping.push_back(p);
+    state_.entered.push_back(p);
+}
+
+void Listener::EndContact(b2Contact* contact) {
+    if (!state_.listening) return;
+    Collider2D* a = ColliderOf(contact->GetFixtureA());
+    Collider2D* b = ColliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    Pair p = MakePair(a, b);
+    auto it = std::find(state_.overlapping.begin(), state_.overlapping.end(), p);
+    if (it == state_.overlapping.end()) return;
+    state_.overlapping.erase(it);
+    std::erase(state_.entered, p);
+    state_.exited.push_back(p);
+}
+
+enum class Kind { Enter, Stay, Exit };
+
+// Sends the callback to the components of the collider's object and, when the body sits on
+// another object, to that object's components too.
+void SendTo(Collider2D& self, Collider2D& other, Kind kind) {
+    GameObject* targets[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    for (GameObject* obj : targets) {
+        if (!obj || obj->isDestroyed() || !obj->activeInHierarchy()) continue;
+        // Copy: a callback may add components.
+        std::vector<Component*> comps;
+        for (auto& c : obj->components()) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (!c->isActiveAndEnabled()) continue;
+            switch (kind) {
+                case Kind::Enter: c->OnTriggerEnter2D(other); break;
+                case Kind::Stay: c->OnTriggerStay2D(other); break;
+                case Kind::Exit: c->OnTriggerExit2D(other); break;
+            }
+        }
+    }
+}
+
+void Dispatch(Pair p, Kind kind) {
+    SendTo(*p.a, *p.b, kind);
+    SendTo(*p.b, *p.a, kind);
+}
+
+bool StillOverlapping(Pair p) {
+    auto& ov = S().overlapping;
+    return std::find(ov.begin(), ov.end(), p) != ov.end();
+}
+
+}  // namespace
+
+b2World& Physics2D::World() { return *S().world; }
+
+void Physics2D::Reset() {
+    State& s = S();
+    s.listening = false;
+    s.bodies.clear();
+    s.colliders.clear();
+    s.overlapping.clear();
+    s.entered.clear();
+    s.exited.clear();
+    s.world.reset();
+    s.Create();
+    s.listening = true;
+    s.syncedCounter = ~0ULL;
+}
+
+void Physics2D::AddBody(Rigidbody2D* rb) {
+    auto& v = S().bodies;
+    if (std::find(v.begin(), v.end(), rb) == v.end()) v.push_back(rb);
+}
+
+void Physics2D::RemoveBody(Rigidbody2D* rb) { std::erase(S().bodies, rb); }
+
+void Physics2D::AddCollider(Collider2D* c) {
+    auto& v = S().colliders;
+    if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+}
+
+void Physics2D::RemoveCollider(Collider2D* c) {
+    State& s = S();
+    // Pairs this collider was in end now; Box2D's own end reports are ignored meanwhile.
+    std::vector<Pair> ended;
+    for (auto& p : s.overlapping)
+        if (p.a == c || p.b == c) ended.push_back(p);
+    std::erase_if(s.overlapping, [c](const Pair& p) { return p.a == c || p.b == c; });
+    std::erase_if(s.entered, [c](const Pair& p) { return p.a == c || p.b == c; });
+    std::erase_if(s.exited, [c](const Pair& p) { return p.a == c || p.b == c; });
+    bool was = s.listening;
+    s.listening = false;
+    c->DestroyFixture();
+    s.listening = was;
+    for (auto& p : ended) Dispatch(p, Kind::Exit);
+}
+
+void Physics2D::ForgetCollider(Collider2D* c) {
+    if (c->inPhysics()) RemoveCollider(c);
+    std::erase(S().colliders, c);
+}
+
+void Physics2D::SyncBeforeStep() {
+    State& s = S();
+    for (size_t i = 0; i < s.colliders.size(); ++i) {
+        Collider2D* c = s.colliders[i];
+        if (!c->isActiveAndEnabled()) continue;
+        if (c->inPhysics() && c->ScaleChanged()) RemoveCollider(c);
+        if (!c->inPhysics()) c->EnsureFixture();
+    }
+    if (Transform::changeCounter() == s.syncedCounter) return;
+    for (Rigidbody2D* rb : s.bodies)
+        if (rb->isActiveAndEnabled()) rb->PullFromTransformIfMoved();
+    for (Collider2D* c : s.colliders)
+        if (c->inPhysics() && !c->attachedRigidbody() && c->fixture()) {
+            b2Body* body = c->fixture()->GetBody();
+            Vector3 p = c->transform().position();
+            float angle = c->transform().eulerAngles().z * kDeg2Rad;
+            if (body->GetPosition().x != p.x || body->GetPosition().y != p.y || body->GetAngle() != angle)
+                body->SetTransform(b2Vec2(p.x, p.y), angle);
+        }
+    s.syncedCounter = Transform::changeCounter();
+}
+
+void Physics2D::Simulate(float dt) {
+    State& s = S();
+    SyncBeforeStep();
+    for (Rigidbody2D* rb : s.bodies)
+        if (rb->isActiveAndEnabled()) rb->RememberPreviousPose();
+    s.entered.clear();
+    s.exited.clear();
+    s.world->SetGravity(b2Vec2(gravity.x, gravity.y));
+    s.world->Step(dt, 8, 3);
+    for (Rigidbody2D* rb : s.bodies)
+        if (rb->isActiveAndEnabled()) rb->PushToTransform();
+    s.syncedCounter = Transform::changeCounter();
+
+    // Callbacks may deactivate objects, which edits the lists: work from copies and re-check.
+    std::vector<Pair> entered = s.entered;
+    std::vector<Pair> exited = s.exited;
+    std::vector<Pair> staying;
+    for (auto& p : s.overlapping)
+        if (std::find(entered.begin(), entered.end(), p) == entered.end()) staying.push_back(p);
+    for (auto& p : entered)
+        if (StillOverlapping(p)) Dispatch(p, Kind::Enter);
+    for (auto& p : staying)
+        if (StillOverlapping(p)) Dispatch(p, Kind::Stay);
+    for (auto& p : exited) Dispatch(p, Kind::Exit);
+}
+
+int Physics2D::overlappingPairCount() { return static_cast<int>(S().overlapping.size()); }
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
+    SyncBeforeStep();
+    std::vector<RaycastHit2D> hits;
+    float len = direction.Magnitude();
+    if (len == 0.0f || distance <= 0.0f) return hits;
+    Vector2 dir = direction / len;
+    Vector2 end = origin + dir * distance;
+
+    struct Callback : b2RayCastCallback {
+        std::vector<RaycastHit2D>* out;
+        int mask;
+        float distance;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2&, float fraction) override {
+            Collider2D* c = ColliderOf(f);
+            if (!c) return -1.0f;
+            if ((f->GetFilterData().categoryBits & static_cast<uint16>(mask)) == 0) return -1.0f;
+            out->push_back({c, {point.x, point.y}, fraction * distance, fraction});
+            return 1.0f;  // keep going: we want every hit
+        }
+    } cb;
+    cb.out = &hits;
+    cb.mask = layerMask;
+    cb.distance = distance;
+    if (origin == end) return hits;
+    S().world->RayCast(&cb, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    return hits;
+}
+
+}  // namespace engine

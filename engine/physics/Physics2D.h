@@ -1,0 +1,48 @@
+#pragma once
+// 2D physics on Box2D: the world, the fixed-step simulation, trigger dispatch and ray casts.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class b2World;
+class b2Body;
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+struct RaycastHit2D {
+    Collider2D* collider = nullptr;
+    Vector2 point;
+    float distance = 0.0f;
+    float fraction = 0.0f;
+};
+
+class Physics2D {
+public:
+    static inline Vector2 gravity{0.0f, -9.81f};
+    static constexpr int kAllLayers = -1;
+
+    static void Reset();
+    // One physics step of dt seconds: sync moved transforms into bodies, step Box2D, write the
+    // bodies back into their transforms, then the step's trigger callbacks (enter, stay, exit).
+    static void Simulate(float dt);
+    // Every hit along the ray up to distance, nearest first, triggers included.
+    static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                int layerMask = kAllLayers);
+
+    // --- internals for bodies and colliders ---
+    static b2World& World();
+    static void AddBody(Rigidbody2D* rb);
+    static void RemoveBody(Rigidbody2D* rb);
+    static void AddCollider(Collider2D* c);
+    // Takes the collider out of physics now; pairs it overlapped get their exit at once.
+    static void RemoveCollider(Collider2D* c);
+    static void ForgetCollider(Collider2D* c);
+    // Body and fixture set-up that was deferred until every component of an object existed.
+    static void SyncBeforeStep();
+    static int overlappingPairCount();
+};
+
+}  // namespace engine
