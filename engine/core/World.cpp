@@ -26,6 +26,7 @@ void World::Reset() {
     clock_ = 0.0;
     fixedClock_ = 0.0;
     renderHook_ = nullptr;
+    inputHook_ = nullptr;
     Time::Reset();
     Physics2D::Reset();
 }
@@ -321,6 +322,7 @@ void World::RunFrame(float realDeltaTime) {
 
     // 3
     FlushStarts();
+    if (inputHook_) inputHook_();
     RunPhase(&Component::Update);
 
     // 4: animators, then timers that are due, in the order they fall due.

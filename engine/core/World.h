@@ -58,6 +58,8 @@ public:
     // Advances one frame of realDeltaTime seconds (capped at Time::maximumDeltaTime).
     static void RunFrame(float realDeltaTime);
     static void SetRenderHook(std::function<void()> fn) { renderHook_ = std::move(fn); }
+    // Runs at the start of phase 3, before every Update: the UI takes its clicks there.
+    static void SetInputHook(std::function<void()> fn) { inputHook_ = std::move(fn); }
     // Fraction of a fixed step the clock is past the last physics step, for smooth drawing.
     static float InterpolationAlpha();
 
@@ -106,6 +108,7 @@ private:
     static inline double clock_ = 0.0;       // scaled game time, kept in double so it does not drift
     static inline double fixedClock_ = 0.0;  // game time of the last fixed step
     static inline std::function<void()> renderHook_;
+    static inline std::function<void()> inputHook_;
 };
 
 }  // namespace engine

@@ -1,0 +1,189 @@
+#include "engine/platform/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+namespace {
+// Window points to game-view pixels, bottom-left origin.
+Vector2 ToViewPixels(int windowX, int windowY) {
+    float density = Screen::pixelDensity();
+    PixelRect v = Screen::view();
+    float px = static_cast<float>(windowX) * density - static_cast<float>(v.x);
+    float py = static_cast<float>(windowY) * density - static_cast<float>(v.y);
+    return {px, static_cast<float>(v.h) - py};
+}
+
+bool KeyFor(SDL_Keycode code, Key& out) {
+    switch (code) {
+        case SDLK_LEFT: case SDLK_a: out = Key::Left; return true;
+        case SDLK_RIGHT: case SDLK_d: out = Key::Right; return true;
+        case SDLK_ESCAPE: case SDLK_p: out = Key::Escape; return true;
+        case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_SPACE: out = Key::Enter; return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+bool App::Init(const AppOptions& options) {
+    headless_ = options.headless;
+    quit_ = false;
+    if (headless_) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    }
+    Uint32 flags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (SDL_Init(flags) != 0) {
+        LogError("SDL_Init failed: %s", SDL_GetError());
+        return false;
+    }
+    if (!headless_) SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    if (TTF_Init() != 0) LogError("TTF_Init failed: %s", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+
+    if (headless_) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            LogError("headless surface failed: %s", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.width, options.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+        if (!window_) {
+            LogError("SDL_CreateWindow failed: %s", SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info{};
+        if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    if (!renderer_) {
+        LogError("no renderer: %s", SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateDrawableSize();
+    RenderSystem::Init(renderer_);
+    World::SetRenderHook([] { RenderSystem::RenderFrame(); });
+    return true;
+}
+
+void App::Shutdown() {
+    RenderSystem::Shutdown();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    surface_ = nullptr;
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void App::UpdateDrawableSize() {
+    int w = 0, h = 0;
+    float density = 1.0f;
+    if (headless_) {
+        w = surface_->w;
+        h = surface_->h;
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0) density = static_cast<float>(w) / static_cast<float>(ww);
+    }
+    PixelRect before = Screen::drawable();
+    float densityBefore = Screen::pixelDensity();
+    Screen::SetDrawableSize(w, h, density);
+    if (!(before == Screen::drawable()) || densityBefore != density) RenderSystem::OnResize();
+}
+
+void App::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    UpdateDrawableSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(true, ToViewPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(false, ToViewPixels(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION: Input::MovePointer(ToViewPixels(e.motion.x, e.motion.y)); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                // Touches arrive as mouse events too (SDL's default); nothing more to do.
+                break;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                Key k;
+                if (!e.key.repeat && KeyFor(e.key.keysym.sym, k)) Input::SetKey(k, e.type == SDL_KEYDOWN);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+void App::Frame(float dt) {
+    Input::BeginFrame();
+    if (!headless_) PumpEvents();
+    World::RunFrame(dt);
+    if (!headless_) SDL_RenderPresent(renderer_);
+}
+
+void App::Run() {
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    int refresh = 60;
+    SDL_DisplayMode mode;
+    if (window_ && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
+    const double frameBudget = 1.0 / refresh;
+    while (!quit_) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        Frame(static_cast<float>(dt));
+        if (!vsync_) {
+            // No vsync: sleep out the rest of the frame instead of spinning.
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+            double left = frameBudget - spent;
+            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
+        }
+    }
+}
+
+bool App::SaveScreenshot(const std::string& path) {
+    if (!renderer_) return false;
+    int w = Screen::drawable().w, h = Screen::drawable().h;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) LogError("screenshot %s failed: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The application: SDL start-up, the window (or a headless memory surface), the main loop.
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+struct AppOptions {
+    std::string title = "Skyward";
+    int width = 540;   // window size in points (headless: pixels)
+    int height = 960;
+    bool headless = false;  // software renderer into memory, no window, no audio device needed
+    bool audio = true;
+};
+
+class App {
+public:
+    static bool Init(const AppOptions& options);
+    static void Shutdown();
+    // Real-time loop: events, one frame per display refresh (vsync, or a sleep), until quit.
+    static void Run();
+    // One frame of dt seconds; the window events are pumped first unless headless.
+    static void Frame(float dt);
+    static void Quit() { quit_ = true; }
+    static bool quitRequested() { return quit_; }
+    static bool headless() { return headless_; }
+    static SDL_Renderer* renderer() { return renderer_; }
+    static SDL_Window* window() { return window_; }
+    // Writes the last rendered frame (the whole drawable) as a PNG.
+    static bool SaveScreenshot(const std::string& path);
+
+private:
+    static void PumpEvents();
+    static void UpdateDrawableSize();
+
+    static inline SDL_Window* window_ = nullptr;
+    static inline SDL_Renderer* renderer_ = nullptr;
+    static inline SDL_Surface* surface_ = nullptr;  // headless target
+    static inline bool headless_ = false;
+    static inline bool quit_ = false;
+    static inline bool vsync_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/platform/Input.h"
+
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+namespace {
+int Idx(Key k) { return static_cast<int>(k); }
+}
+
+void Input::BeginFrame() {
+    pointerDown_ = false;
+    pointerUp_ = false;
+    for (bool& k : keysDown_) k = false;
+}
+
+void Input::SetPointer(bool held, Vector2 pos) {
+    pointer_ = pos;
+    if (held && !pointerHeld_) pointerDown_ = true;
+    if (!held && pointerHeld_) pointerUp_ = true;
+    pointerHeld_ = held;
+}
+
+void Input::MovePointer(Vector2 pos) { pointer_ = pos; }
+
+void Input::SetKey(Key k, bool held) {
+    if (held && !keys_[Idx(k)]) keysDown_[Idx(k)] = true;
+    keys_[Idx(k)] = held;
+}
+
+void Input::Reset() {
+    pointerHeld_ = pointerDown_ = pointerUp_ = false;
+    pointer_ = {};
+    for (bool& k : keys_) k = false;
+    for (bool& k : keysDown_) k = false;
+}
+
+bool Input::GetKey(Key k) { return keys_[Idx(k)]; }
+bool Input::GetKeyDown(Key k) { return keysDown_[Idx(k)]; }
+
+// A steering key acts as a finger held on that half of the view.
+static bool SteerKeyHeld() { return Input::GetKey(Key::Left) || Input::GetKey(Key::Right); }
+
+bool Input::GetMouseButton(int button) { return button == 0 && (pointerHeld_ || SteerKeyHeld()); }
+
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && (pointerDown_ || keysDown_[Idx(Key::Left)] || keysDown_[Idx(Key::Right)]);
+}
+
+bool Input::GetMouseButtonUp(int button) { return button == 0 && pointerUp_; }
+
+Vector2 Input::mousePosition() {
+    if (!pointerHeld_ && SteerKeyHeld()) {
+        float w = static_cast<float>(Screen::width());
+        float h = static_cast<float>(Screen::height());
+        // Both keys together cancel out to the middle column, which leaves the turn alone.
+        float x = GetKey(Key::Left) && GetKey(Key::Right) ? w * 0.5f : (GetKey(Key::Left) ? w * 0.25f : w * 0.75f);
+        return {x, h * 0.5f};
+    }
+    return pointer_;
+}
+
+}  // namespace engine

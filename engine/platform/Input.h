@@ -1,0 +1,45 @@
+#pragma once
+// The primary pointer (left mouse button or first finger) and the desktop keys.
+//
+// Positions are pixels of the game view (the letterboxed 9:16 area), origin at the bottom-left
+// corner with y up. On desktop, Left/A and Right/D hold the game's pointer on the left or right
+// half of the view; the UI only ever sees the real pointer.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class Key { Left, Right, Escape, Enter, Count };
+
+class Input {
+public:
+    // --- for game code ---
+    static bool GetMouseButton(int button);      // held this frame (keys included, see above)
+    static bool GetMouseButtonDown(int button);  // went down this frame
+    static bool GetMouseButtonUp(int button);
+    static Vector2 mousePosition();
+    static bool GetKey(Key k);
+    static bool GetKeyDown(Key k);
+
+    // --- the real pointer, for UI hit testing ---
+    static bool pointerHeld() { return pointerHeld_; }
+    static bool pointerPressedThisFrame() { return pointerDown_; }
+    static bool pointerReleasedThisFrame() { return pointerUp_; }
+    static Vector2 pointerPosition() { return pointer_; }
+
+    // --- fed by the platform (window events or the scripted driver) ---
+    static void BeginFrame();
+    static void SetPointer(bool held, Vector2 viewPixelsBottomLeft);
+    static void MovePointer(Vector2 viewPixelsBottomLeft);
+    static void SetKey(Key k, bool held);
+    static void Reset();
+
+private:
+    static inline bool pointerHeld_ = false;
+    static inline bool pointerDown_ = false;
+    static inline bool pointerUp_ = false;
+    static inline Vector2 pointer_;
+    static inline bool keys_[static_cast<int>(Key::Count)] = {};
+    static inline bool keysDown_[static_cast<int>(Key::Count)] = {};
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// A clickable UI element. The topmost interactable button under the pointer takes a click
+// (press and release on it). Its target graphic (an Image on the same object) is tinted by state.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/platform/Input.h"
+
+namespace engine {
+
+struct ColorBlock {
+    Color normalColor{1, 1, 1, 1};
+    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color selectedColor{0.96f, 0.96f, 0.96f, 1};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+};
+
+struct ClickHandler {
+    std::string name;  // "WS_MenuMain.On_StartGame": how scripts and dumps find the button
+    std::function<void()> fn;
+};
+
+class Button : public Component {
+public:
+    SKY_COMPONENT(Button)
+    bool interactable = true;
+    ColorBlock colors;
+    ClickHandler onClick;
+    // Desktop keyboard: a key that presses this button while it is visible and interactable
+    // (Escape for pause), and whether Enter/Space presses it when no other button has focus.
+    bool hasShortcut = false;
+    Key shortcut = Key::Escape;
+    bool isDefault = false;
+
+    // Runs the handler as a click would (used by keys and tests).
+    void Press();
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// A screen-space UI canvas, laid out in reference units of 1080 x 1920 and scaled to the game
+// view. Canvases draw after the world, in sortingOrder, then creation order.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas : public Component {
+public:
+    SKY_COMPONENT(Canvas)
+    static constexpr float kReferenceWidth = 1080.0f;
+    static constexpr float kReferenceHeight = 1920.0f;
+    int sortingOrder = 0;
+    // Game-view pixels per reference unit.
+    static float ScaleFactor();
+};
+
+}  // namespace engine

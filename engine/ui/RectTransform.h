@@ -1,0 +1,29 @@
+#pragma once
+// Layout of a UI element inside its parent rectangle (the canvas at the top), in reference units.
+// Anchors are fractions of the parent rect; with anchorMin == anchorMax the element has the fixed
+// size sizeDelta, otherwise it stretches and sizeDelta is added to the anchored span.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct UiRect {
+    float x = 0, y = 0, width = 0, height = 0;  // bottom-left corner, reference units of the canvas
+    bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+};
+
+class RectTransform : public Component {
+public:
+    SKY_COMPONENT(RectTransform)
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+    // The object's transform localScale scales the element about its pivot.
+
+    // The element's rectangle in canvas reference units (scale of itself and its parents applied).
+    UiRect WorldRect() const;
+};
+
+}  // namespace engine
