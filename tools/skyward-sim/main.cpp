@@ -1,1 +1,117 @@
-int main() { return 0; }
+// skyward-sim: runs the real game headless on a virtual clock from a script, printing JSON lines.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "ScriptRunner.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/platform/App.h"
+#include "engine/platform/DataFiles.h"
+#include "game/app/GameStartup.h"
+
+namespace {
+
+int Usage(const std::string& why) {
+    std::cerr << "skyward-sim: " << why << "\n"
+              << "usage: skyward-sim [--data-dir DIR] [--seed N] [--size WxH] [--fps N] SCRIPT  (- reads stdin)\n";
+    return 2;
+}
+
+bool ParsePositive(const std::string& s, long max, long& out) {
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return !s.empty() && end && *end == '\0' && out > 0 && out <= max;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir, scriptPath;
+    unsigned long long seed = 1;
+    ScriptOptions opts;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](std::string& v) {
+            if (i + 1 >= argc) return false;
+            v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--data-dir") {
+            if (!next(dataDir)) return Usage("--data-dir needs a folder");
+        } else if (a == "--seed") {
+            if (!next(v)) return Usage("--seed needs a number");
+            char* end = nullptr;
+            seed = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || v[0] == '-') return Usage("--seed needs a non-negative integer");
+        } else if (a == "--size") {
+            if (!next(v)) return Usage("--size needs WxH");
+            auto x = v.find('x');
+            long w, h;
+            if (x == std::string::npos || !ParsePositive(v.substr(0, x), 8192, w) ||
+                !ParsePositive(v.substr(x + 1), 8192, h))
+                return Usage("--size needs WxH, each 1..8192");
+            opts.width = static_cast<int>(w);
+            opts.height = static_cast<int>(h);
+        } else if (a == "--fps") {
+            long f;
+            if (!next(v) || !ParsePositive(v, 1000, f)) return Usage("--fps needs 1..1000");
+            opts.fps = static_cast<int>(f);
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return Usage("unknown option " + a);
+        } else if (scriptPath.empty()) {
+            scriptPath = a;
+        } else {
+            return Usage("only one script");
+        }
+    }
+    if (scriptPath.empty()) return Usage("no script given");
+
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (scriptPath != "-") {
+        file.open(scriptPath);
+        if (!file) return Usage("cannot read " + scriptPath);
+        script = &file;
+    }
+
+    // A fresh temporary data folder unless one is given, so runs never touch a player's saves.
+    bool tempData = dataDir.empty();
+    if (tempData) {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "skyward-sim-XXXXXX").string();
+        if (!mkdtemp(tmpl.data())) return Usage("cannot create a temporary data folder");
+        dataDir = tmpl;
+    } else {
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) return Usage("cannot create data folder " + dataDir);
+    }
+    engine::DataFiles::SetFolder(dataDir);
+
+    engine::World::Reset();
+    engine::Random::InitState(seed);
+    engine::AppOptions app;
+    app.headless = true;
+    app.audio = false;
+    app.width = opts.width;
+    app.height = opts.height;
+    if (!engine::App::Init(app)) {
+        std::cerr << "skyward-sim: could not start the headless renderer: " << SDL_GetError() << "\n";
+        return 2;
+    }
+    StartGame();
+    ScriptRunner runner(opts, std::cout, std::cerr);
+    ScriptRunner::Result result = runner.Run(*script);
+    StopGame();
+    engine::App::Shutdown();
+    if (tempData) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    return result;
+}

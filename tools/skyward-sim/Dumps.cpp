@@ -1,0 +1,169 @@
+#include "Dumps.h"
+
+#include <map>
+
+#include "engine/core/FieldWriter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+class JsonFieldWriter : public FieldWriter {
+public:
+    explicit JsonFieldWriter(JsonValue& out) : out_(out) {}
+    void Field(std::string_view name, int value) override { out_.Set(std::string(name), value); }
+    void Field(std::string_view name, float value) override { out_.Set(std::string(name), value); }
+    void Field(std::string_view name, bool value) override { out_.Set(std::string(name), value); }
+    void Field(std::string_view name, std::string_view value) override {
+        out_.Set(std::string(name), std::string(value));
+    }
+    void Field(std::string_view name, const std::vector<int>& values) override { SetArray(name, values); }
+    void Field(std::string_view name, const std::vector<float>& values) override { SetArray(name, values); }
+    void Field(std::string_view name, const std::vector<bool>& values) override {
+        JsonArray a;
+        for (bool b : values) a.emplace_back(b);
+        out_.Set(std::string(name), std::move(a));
+    }
+
+private:
+    template <class T>
+    void SetArray(std::string_view name, const std::vector<T>& values) {
+        JsonArray a;
+        for (T v : values) a.emplace_back(v);
+        out_.Set(std::string(name), std::move(a));
+    }
+    JsonValue& out_;
+};
+
+JsonValue ColorJson(Color c) { return JsonArray{c.r, c.g, c.b, c.a}; }
+
+void DumpScene(JsonValue& out) {
+    out.Set("index", World::ActiveSceneIndex());
+    out.Set("timeScale", Time::timeScale);
+    std::map<std::string, std::pair<int, int>> counts;
+    for (auto& o : World::Objects()) {
+        if (o->isDestroyed()) continue;
+        auto& c = counts[o->tag()];
+        ++c.first;
+        if (o->activeInHierarchy()) ++c.second;
+    }
+    JsonValue objects = JsonObject{};
+    for (auto& [tag, c] : counts) {
+        JsonValue entry = JsonObject{};
+        entry.Set("total", c.first);
+        entry.Set("active", c.second);
+        objects.Set(tag, std::move(entry));
+    }
+    out.Set("objects", std::move(objects));
+}
+
+void DumpRocket(JsonValue& out) {
+    // The rocket may be inactive after its end, so look beyond FindWithTag's active objects.
+    GameObject* rocket = nullptr;
+    for (auto& o : World::Objects())
+        if (!o->isDestroyed() && o->CompareTag("Player")) {
+            rocket = o.get();
+            break;
+        }
+    if (!rocket) {
+        out.Set("exists", false);
+        return;
+    }
+    Rigidbody2D* rb = rocket->GetComponent<Rigidbody2D>();
+    Vector2 p = rb ? rb->position() : rocket->transform().position().XY();
+    out.Set("x", p.x);
+    out.Set("y", p.y);
+    out.Set("rotation", rb ? rb->rotation() : rocket->transform().eulerAngles().z);
+    Vector2 v = rb ? rb->velocity() : Vector2{};
+    out.Set("vx", v.x);
+    out.Set("vy", v.y);
+    out.Set("angularVelocity", rb ? rb->angularVelocity() : 0.0f);
+    out.Set("gravityScale", rb ? rb->gravityScale() : 0.0f);
+    out.Set("active", rocket->activeInHierarchy());
+}
+
+void DumpUi(JsonValue& out) {
+    JsonArray texts;
+    for (Text* t : UiSystem::VisibleTexts()) {
+        JsonValue e = JsonObject{};
+        e.Set("name", t->gameObject().name());
+        e.Set("text", t->text);
+        e.Set("color", ColorJson(t->color));
+        texts.push_back(std::move(e));
+    }
+    JsonArray buttons;
+    for (Button* b : UiSystem::VisibleButtons()) {
+        JsonValue e = JsonObject{};
+        e.Set("name", b->gameObject().name());
+        e.Set("handler", b->onClick.name);
+        e.Set("interactable", b->interactable);
+        e.Set("normalColor", ColorJson(b->colors.normalColor));
+        buttons.push_back(std::move(e));
+    }
+    out.Set("texts", std::move(texts));
+    out.Set("buttons", std::move(buttons));
+}
+
+// Objects carrying a component of this class name, as the `spawned` list.
+void DumpSpawned(JsonValue& out) {
+    JsonArray list;
+    for (Component* c : World::Components()) {
+        if (c->lifecycle().destroyed || c->TypeName() != "GP_SpawnedObjects") continue;
+        JsonValue e = JsonObject{};
+        GameObject& o = c->gameObject();
+        e.Set("name", o.name());
+        e.Set("tag", o.tag());
+        Vector3 p = o.transform().position();
+        e.Set("x", p.x);
+        e.Set("y", p.y);
+        Vector3 s = o.transform().localScale();
+        e.Set("scaleX", s.x);
+        e.Set("scaleY", s.y);
+        JsonValue fields = JsonObject{};
+        JsonFieldWriter w(fields);
+        c->DumpFields(w);
+        for (const char* key : {"IsActive", "speedForward", "speedUp", "hitValue"})
+            if (const JsonValue* f = fields.Find(key)) e.Set(key, *f);
+        e.Set("activeInScene", o.activeInHierarchy());
+        list.push_back(std::move(e));
+    }
+    out.Set("objects", std::move(list));
+}
+
+}  // namespace
+
+bool BuildDump(const std::string& target, JsonValue& out) {
+    if (target == "scene") {
+        DumpScene(out);
+        return true;
+    }
+    if (target == "rocket") {
+        DumpRocket(out);
+        return true;
+    }
+    if (target == "ui") {
+        DumpUi(out);
+        return true;
+    }
+    if (target == "spawned") {
+        DumpSpawned(out);
+        return true;
+    }
+    // A component or service by class name: the first live one in creation order, which for a
+    // service is the registered instance (a later duplicate removes itself).
+    for (Component* c : World::Components()) {
+        if (c->lifecycle().destroyed || c->TypeName() != target) continue;
+        out.Set("activeInScene", c->gameObject().activeInHierarchy());
+        JsonFieldWriter w(out);
+        c->DumpFields(w);
+        return true;
+    }
+    return false;
+}

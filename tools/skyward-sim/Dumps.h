@@ -1,0 +1,8 @@
+#pragma once
+// The driver's dump targets: scene, rocket, spawned, ui, and every component by class name.
+#include <string>
+
+#include "JsonValue.h"
+
+// Fills `out` with the target's fields; false when no such target exists.
+bool BuildDump(const std::string& target, JsonValue& out);

@@ -1,0 +1,218 @@
+#include "ScriptRunner.h"
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "Dumps.h"
+#include "engine/core/Time.h"
+#include "engine/platform/App.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    std::string w;
+    while (in >> w) words.push_back(w);
+    return words;
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+// Window fractions (top-left origin) to game-view pixels (bottom-left origin).
+Vector2 WindowFractionToView(double fx, double fy) {
+    PixelRect d = Screen::drawable();
+    PixelRect v = Screen::view();
+    double px = fx * d.w - v.x;
+    double py = fy * d.h - v.y;
+    return {static_cast<float>(px), static_cast<float>(v.h - py)};
+}
+
+bool KeyByName(const std::string& name, Key& k) {
+    if (name == "left") k = Key::Left;
+    else if (name == "right") k = Key::Right;
+    else if (name == "escape") k = Key::Escape;
+    else if (name == "enter") k = Key::Enter;
+    else return false;
+    return true;
+}
+
+// Compares a dumped value with the script's expected text.
+bool Compare(const JsonValue& actual, const std::string& op, const std::string& expected, std::string& shown) {
+    shown = actual.Dump();
+    int cmp = 0;  // <0, 0, >0 when ordered; 2 when only (in)equality makes sense
+    bool ordered = false;
+    double want = 0;
+    if (auto* d = std::get_if<double>(&actual.v); d && ParseDouble(expected, want)) {
+        // Numbers from float fields compare in float, as the game computed them.
+        float a = static_cast<float>(*d), e = static_cast<float>(want);
+        cmp = a < e ? -1 : (a > e ? 1 : 0);
+        ordered = true;
+    } else if (auto* b = std::get_if<bool>(&actual.v)) {
+        if (expected != "true" && expected != "false") return false;
+        cmp = (*b == (expected == "true")) ? 0 : 2;
+    } else if (auto* s = std::get_if<std::string>(&actual.v)) {
+        cmp = s->compare(expected);
+        cmp = cmp < 0 ? -1 : (cmp > 0 ? 1 : 0);
+        ordered = true;
+    } else {
+        cmp = (shown == expected) ? 0 : 2;
+    }
+    if (op == "==") return cmp == 0;
+    if (op == "!=") return cmp != 0;
+    if (!ordered) return false;
+    if (op == "<") return cmp < 0;
+    if (op == "<=") return cmp <= 0;
+    if (op == ">") return cmp > 0;
+    if (op == ">=") return cmp >= 0;
+    return false;
+}
+
+}  // namespace
+
+void ScriptRunner::Frame() { App::Frame(1.0f / static_cast<float>(options_.fps)); }
+
+bool ScriptRunner::Fail(int lineNo, const std::string& message) {
+    err_ << "skyward-sim: line " << lineNo << ": " << message << "\n";
+    return false;
+}
+
+ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
+    std::string line;
+    int lineNo = 0;
+    while (!quit_ && std::getline(script, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        Result r = RunLine(line, lineNo);
+        if (r != Ok) return r;
+    }
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::RunLine(const std::string& line, int lineNo) {
+    std::vector<std::string> w = Split(line);
+    if (w.empty()) return Ok;
+    const std::string& cmd = w[0];
+    auto bad = [&](const std::string& why) {
+        Fail(lineNo, why + " in \"" + line + "\"");
+        return ScriptError;
+    };
+
+    if (cmd == "wait") {
+        double s;
+        if (w.size() != 2 || !ParseDouble(w[1], s) || s < 0) return bad("wait needs seconds >= 0");
+        // Whole frames of the virtual clock, rounded to the nearest frame.
+        long frames = std::lround(s * options_.fps);
+        for (long i = 0; i < frames; ++i) Frame();
+        return Ok;
+    }
+    if (cmd == "frames") {
+        long n;
+        if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return bad("frames needs a count >= 0");
+        for (long i = 0; i < n; ++i) Frame();
+        return Ok;
+    }
+    if (cmd == "press") {
+        double x, y;
+        if (w.size() != 3 || !ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return bad("press needs X Y fractions");
+        if (x < 0 || x > 1 || y < 0 || y > 1) return bad("press fractions must lie in [0, 1]");
+        Input::SetPointer(true, WindowFractionToView(x, y));
+        return Ok;
+    }
+    if (cmd == "release") {
+        if (w.size() != 1) return bad("release takes no arguments");
+        Input::SetPointer(false, Input::pointerPosition());
+        return Ok;
+    }
+    if (cmd == "key") {
+        Key k;
+        if (w.size() != 3 || !KeyByName(w[1], k) || (w[2] != "down" && w[2] != "up"))
+            return bad("key needs left|right|escape|enter and down|up");
+        Input::SetKey(k, w[2] == "down");
+        return Ok;
+    }
+    if (cmd == "click") {
+        if (w.size() != 2) return bad("click needs a handler name");
+        Button* b = UiSystem::FindButton(w[1]);
+        if (!b) {
+            Fail(lineNo, "no visible, interactable button bound to " + w[1]);
+            return ScriptError;
+        }
+        // Through the real input path: down on its centre for a frame, then up.
+        Vector2 centre = UiSystem::ButtonCentre(*b);
+        Input::SetPointer(true, centre);
+        Frame();
+        Input::SetPointer(false, centre);
+        Frame();
+        return Ok;
+    }
+    if (cmd == "dump" || cmd == "expect") {
+        if (cmd == "dump" && w.size() != 2) return bad("dump needs one target");
+        if (cmd == "expect" && w.size() < 5) return bad("expect needs TARGET KEY OP VALUE");
+        JsonValue fields = JsonObject{};
+        if (!BuildDump(w[1], fields)) {
+            Fail(lineNo, "unknown dump target " + w[1]);
+            return ScriptError;
+        }
+        if (cmd == "dump") {
+            JsonValue outLine = JsonObject{};
+            outLine.Set("dump", w[1]);
+            outLine.Set("frame", Time::frameCount);
+            outLine.Set("time", Time::time);
+            for (auto& kv : std::get<JsonObject>(fields.v)) outLine.Set(kv.first, kv.second);
+            out_ << outLine.Dump() << "\n";
+            out_.flush();
+            return Ok;
+        }
+        const std::string& op = w[3];
+        if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
+            return bad("expect operator must be one of == != < <= > >=");
+        std::string expected = w[4];
+        for (size_t i = 5; i < w.size(); ++i) expected += " " + w[i];
+        const JsonValue* actual = fields.Find(w[2]);
+        if (!actual) {
+            Fail(lineNo, "dump " + w[1] + " has no field " + w[2]);
+            return ScriptError;
+        }
+        std::string shown;
+        if (!Compare(*actual, op, expected, shown)) {
+            err_ << "skyward-sim: line " << lineNo << ": expectation failed: " << w[1] << "." << w[2] << " = " << shown
+                 << ", expected " << op << " " << expected << " (frame " << Time::frameCount << ", time "
+                 << Time::time << ")\n";
+            return ExpectFailed;
+        }
+        return Ok;
+    }
+    if (cmd == "screenshot") {
+        if (w.size() != 2) return bad("screenshot needs a file name");
+        if (!App::SaveScreenshot(w[1])) {
+            Fail(lineNo, "could not write " + w[1]);
+            return ScriptError;
+        }
+        return Ok;
+    }
+    if (cmd == "quit") {
+        quit_ = true;
+        return Ok;
+    }
+    return bad("unknown command " + cmd);
+}
