@@ -127,9 +127,9 @@ void World::ActivationChanged(GameObject& root, bool wasActive) {
     std::vector<GameObject*> tree;
     root.CollectHierarchy(tree);
     for (GameObject* o : tree) {
-        // A child that is inactive itself stays inactive whatever its parents do.
-        if (!o->activeSelf_) continue;
-        if (o != &root && !o->activeInHierarchy() && nowActive) continue;
+        // A child that is inactive itself was already inactive and stays so.
+        if (o != &root && !o->activeSelf_) continue;
+        if (nowActive && !o->activeInHierarchy()) continue;  // under an inactive child
         for (auto& up : o->components_) {
             Component* c = up.get();
             if (c->life_.destroyed) continue;
