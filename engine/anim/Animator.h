@@ -3,8 +3,11 @@
 // a clip played when the object becomes active, and events that call named handlers.
 // Runs on scaled game time, after every Update of the frame.
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,7 +34,7 @@ struct AnimEvent {
 
 struct AnimClip {
     std::string name;
-    float length = 0.0f;
+    float length = 0.0f;  // 0: up to the last key or event
     bool loop = false;
     std::vector<AnimTrack> tracks;
     std::vector<AnimEvent> events;
@@ -54,7 +57,36 @@ public:
     void BindHandler(const std::string& name, std::function<void()> fn);
 
     void OnEnable() override;
+    void OnDisable() override;
     void AnimatorTick() override;
+    void DumpFields(FieldWriter& w) const override;
+
+    Animator() = default;
+    ~Animator() override;
+
+    // The clip's playing length: its length, or where its last key or event sits when that is 0.
+    static float ClipLength(const AnimClip& clip);
+
+private:
+    int FindClip(const std::string& name) const;
+    // Events of the clip with time in [from, to] (from excluded unless includeFrom), in time order.
+    void CollectEvents(const AnimClip& clip, float length, float from, float to, bool includeFrom);
+    void FireDueEvents();
+    void LogOnce(const std::string& key, const char* what, const std::string& name);
+
+    int current_ = -1;         // index into clips, -1 when idle
+    std::string currentName_;  // kept apart, so the clip list can change under a playing clip
+    float time_ = 0.0f;        // time within the current pass
+    bool playing_ = false;
+    bool passStarted_ = false;    // the first tick of a pass also fires the events at its start time
+    bool pendingDefault_ = false;  // defaultClip not found on activation: retried on the first tick
+    unsigned long long playSerial_ = 0;  // bumped by Play and deactivation; stale events stop firing
+    std::unordered_map<std::string, std::function<void()>> handlers_;
+    std::vector<std::pair<float, size_t>> dueScratch_;
+    std::vector<std::string> dueEvents_;
+    std::unordered_set<std::string> logged_;
+    // Cleared when the animator dies, so a handler that tears down the scene is noticed.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

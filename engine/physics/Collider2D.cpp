@@ -23,6 +23,30 @@ void Collider2D::OnDestroy() {
 
 bool Collider2D::ScaleChanged() const { return !(transform().lossyScale() == builtScale_); }
 
+bool Collider2D::ShapeChanged() const { return ScaleChanged() || !(offset == builtOffset_); }
+
+void Collider2D::ShapePlacement(Vector2& center, float& angleRad, Vector2& scale, b2Body& body) {
+    Vector3 worldCenter = transform().TransformPoint({offset.x, offset.y, 0.0f});
+    b2Vec2 local = body.GetLocalPoint(b2Vec2(worldCenter.x, worldCenter.y));
+    center = {local.x, local.y};
+    angleRad = transform().eulerAngles().z * kDeg2Rad - body.GetAngle();
+    builtScale_ = transform().lossyScale();
+    builtOffset_ = offset;
+    scale = {std::fabs(builtScale_.x), std::fabs(builtScale_.y)};
+}
+
+bool Collider2D::Reshape() {
+    if (!fixture_) return false;
+    b2Body& body = *fixture_->GetBody();
+    Vector2 center, scale;
+    float angle = 0.0f;
+    ShapePlacement(center, angle, scale, body);
+    if (!ReshapeFixture(center, angle, scale, *fixture_)) return false;
+    // Re-registers the fixture's bounds in the broad phase; contacts are re-tested next step.
+    body.SetTransform(body.GetPosition(), body.GetAngle());
+    return true;
+}
+
 void Collider2D::EnsureFixture() {
     if (fixture_) return;
     attached_ = gameObject().GetComponentInParent<Rigidbody2D>();
@@ -42,12 +66,10 @@ void Collider2D::EnsureFixture() {
         }
         body = ownStaticBody_;
     }
-    Vector3 worldCenter = transform().TransformPoint({offset.x, offset.y, 0.0f});
-    b2Vec2 local = body->GetLocalPoint(b2Vec2(worldCenter.x, worldCenter.y));
-    float angle = transform().eulerAngles().z * kDeg2Rad - body->GetAngle();
-    builtScale_ = transform().lossyScale();
-    Vector2 scale{std::fabs(builtScale_.x), std::fabs(builtScale_.y)};
-    BuildShape({local.x, local.y}, angle, scale, *body, fixture_);
+    Vector2 center, scale;
+    float angle = 0.0f;
+    ShapePlacement(center, angle, scale, *body);
+    BuildShape(center, angle, scale, *body, fixture_);
     if (fixture_) {
         b2Filter filter;
         filter.categoryBits = static_cast<uint16>(1u << (gameObject().layer() & 15));
@@ -89,6 +111,23 @@ void BoxCollider2D::BuildShape(Vector2 center, float angleRad, Vector2 scale, b2
     shape.SetAsBox(hx, hy, b2Vec2(center.x, center.y), angleRad);
     b2FixtureDef def = SensorDef(shape, this);
     out = body.CreateFixture(&def);
+}
+
+bool BoxCollider2D::ReshapeFixture(Vector2 center, float angleRad, Vector2 scale, b2Fixture& f) {
+    float hx = std::fabs(size.x * scale.x) * 0.5f;
+    float hy = std::fabs(size.y * scale.y) * 0.5f;
+    if (hx < 0.001f || hy < 0.001f || f.GetType() != b2Shape::e_polygon) return false;
+    static_cast<b2PolygonShape*>(f.GetShape())->SetAsBox(hx, hy, b2Vec2(center.x, center.y), angleRad);
+    return true;
+}
+
+bool CircleCollider2D::ReshapeFixture(Vector2 center, float, Vector2 scale, b2Fixture& f) {
+    float r = std::fabs(radius) * (scale.x > scale.y ? scale.x : scale.y);
+    if (r < 0.001f || f.GetType() != b2Shape::e_circle) return false;
+    auto* shape = static_cast<b2CircleShape*>(f.GetShape());
+    shape->m_p.Set(center.x, center.y);
+    shape->m_radius = r;
+    return true;
 }
 
 void CircleCollider2D::BuildShape(Vector2 center, float, Vector2 scale, b2Body& body, b2Fixture*& out) {

@@ -29,16 +29,25 @@ public:
     void EnsureFixture();
     void DestroyFixture();
     bool ScaleChanged() const;
+    // The object's scale or the offset differs from the shape that is in physics.
+    bool ShapeChanged() const;
+    // Rebuilds the shape inside its fixture, so its contacts live on: a collider that grows,
+    // shrinks or shifts reports enter and exit only where the overlap really changes. False when
+    // the shape cannot be changed in place (the caller then rebuilds the fixture).
+    bool Reshape();
 
 protected:
     // The shape in the frame of the body, for the given object scale and offset from the body.
     virtual void BuildShape(Vector2 center, float angleRad, Vector2 scale, b2Body& body, b2Fixture*& out) = 0;
+    virtual bool ReshapeFixture(Vector2, float, Vector2, b2Fixture&) { return false; }
 
 private:
     b2Fixture* fixture_ = nullptr;
     b2Body* ownStaticBody_ = nullptr;
     Rigidbody2D* attached_ = nullptr;
     Vector3 builtScale_;
+    Vector2 builtOffset_;
+    void ShapePlacement(Vector2& center, float& angleRad, Vector2& scale, b2Body& body);
 };
 
 class BoxCollider2D : public Collider2D {
@@ -49,6 +58,7 @@ public:
 
 protected:
     void BuildShape(Vector2 center, float angleRad, Vector2 scale, b2Body& body, b2Fixture*& out) override;
+    bool ReshapeFixture(Vector2 center, float angleRad, Vector2 scale, b2Fixture& f) override;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -58,6 +68,7 @@ public:
 
 protected:
     void BuildShape(Vector2 center, float angleRad, Vector2 scale, b2Body& body, b2Fixture*& out) override;
+    bool ReshapeFixture(Vector2 center, float angleRad, Vector2 scale, b2Fixture& f) override;
 };
 
 }  // namespace engine

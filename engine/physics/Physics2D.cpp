@@ -175,7 +175,8 @@ void Physics2D::SyncBeforeStep() {
     for (size_t i = 0; i < s.colliders.size(); ++i) {
         Collider2D* c = s.colliders[i];
         if (!c->isActiveAndEnabled()) continue;
-        if (c->inPhysics() && c->ScaleChanged()) RemoveCollider(c);
+        // A rescaled or shifted collider keeps its contacts; only an impossible shape is rebuilt.
+        if (c->inPhysics() && c->ShapeChanged() && !c->Reshape()) RemoveCollider(c);
         if (!c->inPhysics()) c->EnsureFixture();
     }
     if (Transform::changeCounter() == s.syncedCounter) return;

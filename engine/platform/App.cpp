@@ -165,12 +165,11 @@ void App::Run() {
         double dt = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
         Frame(static_cast<float>(dt));
-        if (!vsync_) {
-            // No vsync: sleep out the rest of the frame instead of spinning.
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-            double left = frameBudget - spent;
-            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
-        }
+        // With vsync the present already waited; without it (or where a driver ignores it) sleep
+        // out the rest of the refresh instead of spinning.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        double left = frameBudget - spent;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
     }
 }
 

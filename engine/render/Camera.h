@@ -1,6 +1,8 @@
 #pragma once
 // An orthographic camera. Viewport coordinates run 0..1 from the bottom-left of the game view;
 // screen coordinates are game-view pixels with the origin at the bottom-left (as Input reports).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -30,8 +32,18 @@ public:
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
 
+    // Where the view is drawn from this frame: the position, shifted by interpolateWith's
+    // interpolation when that body interpolates (and still exists).
+    Vector3 RenderPosition() const;
+    // Game-view pixels per world unit: Screen::height() / (2 * orthographicSize).
+    float pixelsPerUnit() const;
+
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    static inline std::vector<Camera*> enabled_;  // creation order
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Draws a sprite at its object's world transform. Draw order: sorting layer, then order in
 // layer, then creation. The colour tints it; its alpha is the material alpha (0 hides it).
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Sprite.h"
@@ -20,6 +22,15 @@ public:
 
     // World-space bounds of the drawn sprite (centre and size), for fitting colliders and culling.
     Vector2 WorldSize() const;
+
+    SpriteRenderer();
+    ~SpriteRenderer() override;
+    // Every existing renderer, active or not, in no particular order (the renderer sorts them).
+    static const std::vector<SpriteRenderer*>& All() { return all_; }
+
+private:
+    static inline std::vector<SpriteRenderer*> all_;
+    size_t registryIndex_ = 0;
 };
 
 }  // namespace engine

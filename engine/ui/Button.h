@@ -37,6 +37,17 @@ public:
 
     // Runs the handler as a click would (used by keys and tests).
     void Press();
+
+    // Takes pointer clicks and keys: interactable, enabled, and its object active in the scene.
+    bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
+    // The tint for the button's Image now: disabled, pressed, highlighted or normal. A disabled
+    // Button component leaves its image in the normal tint.
+    Color CurrentTint() const;
+
+private:
+    friend class UiSystem;
+    bool pointerInside_ = false;  // the pointer is over it and nothing above takes the pointer
+    bool pointerDown_ = false;    // a press began on it and the pointer is still held
 };
 
 }  // namespace engine

@@ -7,11 +7,14 @@ class GLB_PlayerInfo;
 
 class SLM_Player {
 public:
-    // The stored record: [0] TotalCoins, then the ten levels in menu order.
+    // The stored record: [0] TotalCoins, then the seven rocket levels and the three bonus
+    // levels in the profile's field order.
     struct PlayerData {
         std::vector<std::int32_t> stats;
     };
     static void SavePlayer(const GLB_PlayerInfo& player);
-    // Sets stats to 11 zeros first; false when there is no readable file.
+    // Sets stats to 11 zeros first. With a readable file hands its stats out unclamped (the
+    // profile clamps) and answers true; a missing or unreadable file answers false and leaves
+    // the zeros.
     static bool LoadPlayer(std::vector<std::int32_t>& stats);
 };

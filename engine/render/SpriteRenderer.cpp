@@ -1,0 +1,25 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+SpriteRenderer::SpriteRenderer() {
+    registryIndex_ = all_.size();
+    all_.push_back(this);
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    // Swap-remove keeps a scene unload linear however many sprites it drops.
+    SpriteRenderer* last = all_.back();
+    all_[registryIndex_] = last;
+    last->registryIndex_ = registryIndex_;
+    all_.pop_back();
+}
+
+Vector2 SpriteRenderer::WorldSize() const {
+    Vector3 s = transform().lossyScale();
+    return {sprite.size.x * std::fabs(s.x), sprite.size.y * std::fabs(s.y)};
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Press() {
+    // A copy, so a handler that rebinds this button does not pull the function out from under itself.
+    std::function<void()> fn = onClick.fn;
+    if (fn) fn();
+}
+
+Color Button::CurrentTint() const {
+    if (!interactable) return colors.disabledColor;
+    if (!isActiveAndEnabled()) return colors.normalColor;
+    if (pointerDown_ && pointerInside_) return colors.pressedColor;
+    if (pointerInside_) return colors.highlightedColor;
+    return colors.normalColor;
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+// The view is always 9:16, so the height alone fixes the scale.
+float Canvas::ScaleFactor() { return static_cast<float>(Screen::height()) / kReferenceHeight; }
+
+}  // namespace engine

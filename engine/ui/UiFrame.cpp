@@ -1,0 +1,61 @@
+#include "engine/ui/UiFrame.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+UiFrame UiFrame::Root() {
+    UiFrame f;
+    f.rect = {0.0f, 0.0f, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
+    f.pivot = {Canvas::kReferenceWidth * 0.5f, Canvas::kReferenceHeight * 0.5f};
+    return f;
+}
+
+UiFrame UiFrame::Child(const GameObject& child) const {
+    UiFrame f;
+    if (const RectTransform* rt = child.GetComponent<RectTransform>()) {
+        Vector2 anchorLo{rect.x + rt->anchorMin.x * rect.width, rect.y + rt->anchorMin.y * rect.height};
+        Vector2 anchorHi{rect.x + rt->anchorMax.x * rect.width, rect.y + rt->anchorMax.y * rect.height};
+        Vector2 span = anchorHi - anchorLo;
+        Vector2 size = span + rt->sizeDelta;
+        // anchoredPosition places the pivot relative to the pivot's spot between the anchors.
+        Vector2 reference{anchorLo.x + span.x * rt->pivot.x, anchorLo.y + span.y * rt->pivot.y};
+        f.pivot = reference + rt->anchoredPosition;
+        f.rect = {f.pivot.x - size.x * rt->pivot.x, f.pivot.y - size.y * rt->pivot.y, size.x, size.y};
+    } else {
+        f.rect = rect;
+        f.pivot = pivot;
+    }
+    Vector3 s = child.transform().localScale();
+    f.scale = {scale.x * s.x, scale.y * s.y};
+    f.origin = {origin.x + scale.x * f.pivot.x * (1.0f - s.x), origin.y + scale.y * f.pivot.y * (1.0f - s.y)};
+    return f;
+}
+
+UiRect UiFrame::CanvasRect() const {
+    Vector2 a = ToCanvas({rect.x, rect.y});
+    Vector2 b = ToCanvas({rect.x + rect.width, rect.y + rect.height});
+    float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+    float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+UiFrame UiFrame::Of(const GameObject& obj) {
+    std::vector<const GameObject*> chain;  // the object first, its root last
+    for (const Transform* t = &obj.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
+    size_t below = chain.size();  // objects chain[below-1] .. chain[0] lay out under the root frame
+    for (size_t i = chain.size(); i-- > 0;)
+        if (chain[i]->GetComponent<Canvas>()) {
+            below = i;  // the outermost canvas is the root frame itself
+            break;
+        }
+    UiFrame f = Root();
+    for (size_t i = below; i-- > 0;) f = f.Child(*chain[i]);
+    return f;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The UI elements of a frame in draw order: every active canvas by (sortingOrder, creation), and
+// inside it its objects depth first in child order. Input hit-tests the same list back to front.
+#include <vector>
+
+#include "engine/ui/UiFrame.h"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class GameObject;
+
+struct UiNode {
+    GameObject* object = nullptr;
+    UiRect rect;       // canvas reference units, as drawn
+    Vector2 scale;     // compound localScale (negative: mirrored)
+};
+
+class UiTree {
+public:
+    // Active, enabled canvases that are not inside another canvas, in draw order.
+    static std::vector<Canvas*> RootCanvases();
+    static std::vector<UiNode> Collect();
+
+    // The button that takes the pointer at p (canvas units): the topmost element under p that
+    // catches rays (an Image with raycastTarget, or a Button's own rect), then the nearest enabled
+    // Button on it or above it. Null when nothing or a non-button catches it. The result may be
+    // non-interactable: it still swallows the pointer.
+    static Button* ButtonAt(const std::vector<UiNode>& nodes, Vector2 p);
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The records file "/records.sav": the six records of the registered records service.
+#include <cstdint>
+#include <vector>
+
+class SLM_Records {
+public:
+    // The stored record: the six records in category order.
+    struct RecordsData {
+        std::vector<std::int32_t> stats;
+    };
+    static void SaveRecords();
+    // Sets the six records as stored (unclamped) and answers true. A missing or unreadable
+    // file answers false and changes nothing.
+    static bool LoadRecords();
+};

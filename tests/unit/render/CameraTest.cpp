@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        Screen::SetDrawableSize(1080, 1920, 1.0f);
+    }
+    void TearDown() override {
+        World::Reset();
+        Screen::SetDrawableSize(1080, 1920, 1.0f);
+    }
+    Camera& MakeCamera(Vector3 position, const char* name = "cam") {
+        GameObject& o = GameObject::Create(name);
+        o.transform().SetPosition(position);
+        return o.AddComponent<Camera>();
+    }
+};
+
+void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, tol);
+    EXPECT_NEAR(a.y, b.y, tol);
+    EXPECT_NEAR(a.z, b.z, tol);
+}
+
+TEST_F(CameraTest, ConversionsMapTheViewEdgesAndRoundTrip) {
+    // 20 units tall, 11.25 wide, centred on the camera; z is the distance in front of it.
+    Camera& cam = MakeCamera({3, 100, -10});
+    EXPECT_FLOAT_EQ(cam.aspect(), 9.0f / 16.0f);
+    struct Case {
+        Vector3 world, viewport, screen;
+    };
+    const Case cases[] = {
+        {{3, 100, 0}, {0.5f, 0.5f, 10}, {540, 960, 10}},
+        {{3 - 5.625f, 90, 0}, {0, 0, 10}, {0, 0, 10}},
+        {{3 + 5.625f, 110, 0.3f - 10}, {1, 1, 0.3f}, {1080, 1920, 0.3f}},
+        {{3, 105, -5}, {0.5f, 0.75f, 5}, {540, 1440, 5}},
+        {{-20, 60, 0}, {(-23) / 11.25f + 0.5f, -1.5f, 10}, {((-23) / 11.25f + 0.5f) * 1080, -2880, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "world " << c.world.x << "," << c.world.y);
+        ExpectNear(cam.WorldToViewportPoint(c.world), c.viewport);
+        ExpectNear(cam.WorldToScreenPoint(c.world), c.screen, 2e-3f);
+        ExpectNear(cam.ViewportToWorldPoint(c.viewport), c.world);
+        ExpectNear(cam.ScreenToWorldPoint(c.screen), c.world);
+        ExpectNear(cam.ViewportToScreenPoint(c.viewport), c.screen, 2e-3f);
+        ExpectNear(cam.ScreenToViewportPoint(c.screen), c.viewport);
+    }
+}
+
+TEST_F(CameraTest, ScreenIsTheLetterboxedGameViewNotTheWindow) {
+    // A square window: the 9:16 game view is 563 x 1000 pixels in its middle.
+    Screen::SetDrawableSize(1000, 1000, 1.0f);
+    Camera& cam = MakeCamera({0, 0, -10});
+    cam.orthographicSize = 5.0f;
+    EXPECT_FLOAT_EQ(cam.aspect(), 563.0f / 1000.0f);
+    ExpectNear(cam.ViewportToScreenPoint({1, 1, 0}), {563, 1000, 0});
+    ExpectNear(cam.ScreenToWorldPoint({563, 1000, 0}), {5 * 0.563f, 5, -10});
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObject) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera& first = MakeCamera({0, 0, -10}, "first");
+    Camera& second = MakeCamera({0, 0, -10}, "second");
+    Camera& third = MakeCamera({0, 0, -10}, "third");
+    EXPECT_EQ(Camera::main(), &first);
+
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::main(), &second);
+    second.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), &third);
+    // Coming back keeps creation order, not the order of re-enabling.
+    first.SetEnabled(true);
+    second.gameObject().SetActive(true);
+    EXPECT_EQ(Camera::main(), &first);
+
+    World::Destroy(first.gameObject());
+    World::RunFrame(0.0f);
+    EXPECT_EQ(Camera::main(), &second);
+}
+
+TEST_F(CameraTest, RenderPositionFollowsTheInterpolatedBody) {
+    GameObject& rocket = GameObject::Create("rocket");
+    auto& body = rocket.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.interpolate = true;
+    Camera& cam = MakeCamera({0, 0, -10});
+    cam.interpolateWith = &body;
+
+    body.SetVelocity({50, 0});
+    World::RunFrame(0.02f);  // one physics step
+    World::RunFrame(0.01f);  // half a step past it: the body is drawn between its poses
+    Vector2 shift = body.RenderPosition() - body.position();
+    ASSERT_GT(std::fabs(shift.x), 0.1f);
+    ExpectNear(cam.RenderPosition(), {shift.x, shift.y, -10});
+    // Conversions keep using the camera's real position.
+    ExpectNear(cam.WorldToViewportPoint({0, 0, 0}), {0.5f, 0.5f, 10});
+
+    body.interpolate = false;
+    ExpectNear(cam.RenderPosition(), {0, 0, -10});
+}
+
+TEST_F(CameraTest, RenderPositionIgnoresADestroyedBody) {
+    GameObject& rocket = GameObject::Create("rocket");
+    auto& body = rocket.AddComponent<Rigidbody2D>();
+    body.interpolate = true;
+    Camera& cam = MakeCamera({1, 2, -10});
+    cam.interpolateWith = &body;
+    World::Destroy(rocket);
+    World::RunFrame(0.01f);
+    ExpectNear(cam.RenderPosition(), {1, 2, -10});
+}
+
+}  // namespace

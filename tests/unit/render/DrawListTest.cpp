@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+class DrawListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        Screen::SetDrawableSize(1080, 1920, 1.0f);
+        SortingLayers::Define({"Background", "Planets", "Clouds", "Default", "Bonus", "Enemies", "Player", "Effects"});
+        GameObject& c = GameObject::Create("camera");
+        c.transform().SetPosition({0, 0, -10});
+        camera = &c.AddComponent<Camera>();
+    }
+    void TearDown() override { World::Reset(); }
+
+    SpriteRenderer& MakeSprite(const std::string& name, Vector3 position = {}, Transform* parent = nullptr) {
+        GameObject& o = GameObject::Create(name, parent);
+        o.transform().SetLocalPosition(position);
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = {"thing.svg", {1, 1}, {0.5f, 0.5f}};
+        return r;
+    }
+    std::vector<std::string> DrawnNames() {
+        std::vector<std::string> names;
+        for (const SpriteDraw& d : RenderSystem::CollectDrawList()) names.push_back(d.renderer->gameObject().name());
+        return names;
+    }
+    const SpriteDraw* DrawOf(const SpriteRenderer& r) {
+        for (const SpriteDraw& d : RenderSystem::CollectDrawList())
+            if (d.renderer == &r) return &d;
+        return nullptr;
+    }
+    // Where a world point lands in SDL's top-left pixel space.
+    Vector2 Pixel(Vector3 world) {
+        Vector3 s = camera->WorldToScreenPoint(world);
+        return {s.x, static_cast<float>(Screen::height()) - s.y};
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST(SortingLayersTest, DefaultAlwaysExistsAndUnknownNamesDrawWithIt) {
+    SortingLayers::Define({"Back", "Front"});
+    EXPECT_EQ(SortingLayers::Names(), (std::vector<std::string>{"Default", "Back", "Front"}));
+    EXPECT_EQ(SortingLayers::Order("Front"), 2);
+    EXPECT_EQ(SortingLayers::Order("nonsense"), 0);
+    SortingLayers::Define({"Background", "Default", "Player"});
+    EXPECT_EQ(SortingLayers::Order("nonsense"), 1);
+    EXPECT_EQ(SortingLayers::Order("Player"), 2);
+}
+
+TEST_F(DrawListTest, SortedByLayerThenOrderThenCreation) {
+    struct Spec {
+        const char* name;
+        const char* layer;
+        int order;
+    };
+    // Created in this order; expected draw order is back to front.
+    const Spec specs[] = {
+        {"player", "Player", 0},       {"sky", "Background", 5}, {"cloudHigh", "Clouds", 3},
+        {"cloudA", "Clouds", -1},      {"cloudB", "Clouds", -1}, {"unknownLayer", "NoSuchLayer", 0},
+        {"effect", "Effects", -100},   {"skyBack", "Background", -5}, {"defaultLayer", "Default", 1},
+    };
+    for (const Spec& s : specs) {
+        auto& r = MakeSprite(s.name);
+        r.sortingLayerName = s.layer;
+        r.sortingOrder = s.order;
+    }
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"skyBack", "sky", "cloudA", "cloudB", "cloudHigh",
+                                                       "unknownLayer", "defaultLayer", "player", "effect"}));
+}
+
+TEST_F(DrawListTest, HiddenRenderersAreLeftOut) {
+    MakeSprite("visible");
+    MakeSprite("transparent").color.a = 0.0f;
+    MakeSprite("nearlyTransparent").color.a = 0.001f;  // rounds to no alpha at all
+    MakeSprite("faint").color.a = 0.02f;
+    MakeSprite("disabled").SetEnabled(false);
+    MakeSprite("inactive").gameObject().SetActive(false);
+    GameObject& parent = GameObject::Create("parent");
+    MakeSprite("childOfInactive", {}, &parent.transform());
+    parent.SetActive(false);
+    MakeSprite("noSprite").sprite.file.clear();
+    MakeSprite("zeroScale").transform().SetLocalScale({0, 1, 1});
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"visible", "faint"}));
+
+    parent.SetActive(true);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"visible", "faint", "childOfInactive"}));
+}
+
+TEST_F(DrawListTest, CornersLandWhereTheTransformPutsThem) {
+    // Every way of turning, mirroring and scaling a sprite must put its corners where the
+    // transform maps them; flipX mirrors the drawing on top of that.
+    struct Case {
+        const char* what;
+        Vector3 euler;
+        Vector3 scale;
+        bool flipX;
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"plain", {0, 0, 0}, {1, 1, 1}, false, false},
+        {"turned 30", {0, 0, 30}, {1, 1, 1}, false, false},
+        {"turned 200", {0, 0, 200}, {1.5f, 0.5f, 1}, false, false},
+        {"mirrored about y", {0, 180, 0}, {1, 1, 1}, false, true},
+        {"mirrored and turned", {0, 180, 35}, {1, 1, 1}, false, true},
+        {"mirrored and turned past 90", {0, 180, 120}, {1, 1, 1}, false, true},
+        {"flipX", {0, 0, 0}, {1, 1, 1}, true, true},
+        {"flipX undoes the mirror", {0, 180, 10}, {1, 1, 1}, true, false},
+        {"negative x scale", {0, 0, 15}, {-2, 1, 1}, false, true},
+        {"upside down by x", {180, 0, 0}, {1, 1, 1}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Reset();
+        SetUp();
+        GameObject& parent = GameObject::Create("parent");
+        parent.transform().SetPosition({1, -2, 0});
+        parent.transform().SetLocalScale({2, 2, 1});
+        auto& r = MakeSprite("s", {0.5f, 1, 0}, &parent.transform());
+        r.sprite.size = {2, 1};
+        r.sprite.pivot = {0.25f, 0.1f};
+        r.flipX = c.flipX;
+        r.transform().SetLocalEulerAngles(c.euler);
+        r.transform().SetLocalScale(c.scale);
+        const SpriteDraw* d = DrawOf(r);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->mirrored, c.mirrored);
+        for (Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{0.25f, 0.1f}}) {
+            float u = c.flipX ? 1.0f - corner.x : corner.x;
+            Vector3 local{(u - r.sprite.pivot.x) * r.sprite.size.x, (corner.y - r.sprite.pivot.y) * r.sprite.size.y, 0};
+            Vector2 expected = Pixel(r.transform().TransformPoint(local));
+            Vector2 got = d->PixelOf(corner);
+            EXPECT_NEAR(got.x, expected.x, 0.05f) << "corner " << corner.x << "," << corner.y;
+            EXPECT_NEAR(got.y, expected.y, 0.05f) << "corner " << corner.x << "," << corner.y;
+        }
+    }
+}
+
+TEST_F(DrawListTest, SpritesWhollyOutsideTheViewAreCulled) {
+    // The view is 11.25 x 20 units around the camera; the sprites are 4 x 0.2.
+    camera->transform().SetPosition({10, 50, -10});
+    struct Case {
+        const char* name;
+        Vector3 position;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"centre", {10, 50, 0}, true},
+        {"pokesInLeft", {10 - 5.625f - 1.5f, 50, 0}, true},
+        {"pastLeft", {10 - 5.625f - 2.2f, 50, 0}, false},
+        {"pokesInTop", {10, 60.05f, 0}, true},
+        {"pastTop", {10, 62.1f, 0}, false},
+        {"farBelow", {10, 0, 0}, false},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        MakeSprite(c.name, c.position).sprite.size = {4, 0.2f};
+        if (c.drawn) expected.push_back(c.name);
+    }
+    EXPECT_EQ(DrawnNames(), expected);
+}
+
+TEST_F(DrawListTest, AnInterpolatedBodyIsDrawnAtItsInterpolatedPose) {
+    auto& r = MakeSprite("rocket");
+    auto& body = r.gameObject().AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0.0f);
+    body.interpolate = true;
+    body.SetVelocity({0, 100});
+    body.SetAngularVelocity(900);
+    World::RunFrame(0.02f);
+    World::RunFrame(0.01f);
+    Vector2 drawn = body.RenderPosition();
+    ASSERT_GT(std::fabs(drawn.y - body.position().y), 0.5f);
+    const SpriteDraw* d = DrawOf(r);
+    ASSERT_NE(d, nullptr);
+    Vector2 expected = Pixel({drawn.x, drawn.y, 0});
+    EXPECT_NEAR(d->PixelOf(r.sprite.pivot).y, expected.y, 0.01f);
+    EXPECT_NEAR(d->angle, -body.RenderRotation(), 0.01f);
+
+    // A camera locked to the same body keeps it at the middle of the view.
+    camera->interpolateWith = &body;
+    camera->transform().SetPosition({body.position().x, body.position().y, -10});
+    d = DrawOf(r);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NEAR(d->PixelOf(r.sprite.pivot).x, 540.0f, 0.01f);
+    EXPECT_NEAR(d->PixelOf(r.sprite.pivot).y, 960.0f, 0.01f);
+}
+
+TEST_F(DrawListTest, NothingIsDrawnWithoutACamera) {
+    MakeSprite("s");
+    camera->SetEnabled(false);
+    EXPECT_TRUE(RenderSystem::CollectDrawList().empty());
+}
+
+}  // namespace

@@ -1,0 +1,227 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    bool operator==(const Rgb&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "rgb(" << c.r << "," << c.g << "," << c.b << ")";
+}
+
+// A real frame through SDL's software renderer into a memory surface, as headless runs draw.
+// The drawable is square, so the 9:16 game view (225 x 400) sits between black bars.
+class HeadlessRenderTest : public ::testing::Test {
+protected:
+    static constexpr int kSize = 400;
+
+    void SetUp() override {
+        World::Reset();
+        SortingLayers::Define({"Background", "Default", "Player"});
+        assetDir = fs::temp_directory_path() / ("skyward-render-" + std::to_string(::getpid()));
+        fs::create_directories(assetDir / "sprites");
+        WriteSvg("red.svg", R"(<rect width="10" height="10" fill="#FF0000"/>)");
+        WriteSvg("white.svg", R"(<rect width="10" height="10" fill="#FFFFFF"/>)");
+        WriteSvg("quarter.svg", R"(<rect width="10" height="10" fill="#0000FF"/><rect x="5" width="5" height="5" fill="#FF0000"/>)");
+        setenv("SKYWARD_ASSET_DIR", assetDir.c_str(), 1);
+
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        Screen::SetDrawableSize(kSize, kSize, 1.0f);
+        RenderSystem::Init(renderer);
+
+        GameObject& c = GameObject::Create("camera");
+        c.transform().SetPosition({0, 0, -10});
+        camera = &c.AddComponent<Camera>();
+        camera->backgroundColor = Color::Hex(0xC5E9E9);
+    }
+    void TearDown() override {
+        World::Reset();
+        RenderSystem::Shutdown();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        unsetenv("SKYWARD_ASSET_DIR");
+        Screen::SetDrawableSize(1080, 1920, 1.0f);
+        std::error_code ec;
+        fs::remove_all(assetDir, ec);
+    }
+
+    void WriteSvg(const std::string& name, const std::string& body) {
+        std::ofstream(assetDir / "sprites" / name)
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)" << body
+            << "</svg>";
+    }
+    SpriteRenderer& MakeSprite(const std::string& file, Vector3 position, Vector2 size = {2, 2}) {
+        GameObject& o = GameObject::Create(file);
+        o.transform().SetPosition(position);
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.sprite = {file, size, {0.5f, 0.5f}};
+        return r;
+    }
+    // Pixel of the drawable, top-left origin.
+    Rgb At(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+        Uint8 r, g, b;
+        SDL_GetRGB(p, surface->format, &r, &g, &b);
+        return {r, g, b};
+    }
+    // Drawable pixel of a world point: the view is 225 x 400 at x = 87, 20 pixels per unit.
+    Rgb AtWorld(float x, float y) const {
+        return At(87 + static_cast<int>(112.5f + x * 20.0f), static_cast<int>(200.0f - y * 20.0f));
+    }
+
+    fs::path assetDir;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Camera* camera = nullptr;
+    const Rgb sky{0xC5, 0xE9, 0xE9};
+    const Rgb red{255, 0, 0};
+    const Rgb blue{0, 0, 255};
+    const Rgb black{0, 0, 0};
+};
+
+TEST_F(HeadlessRenderTest, SpritesLandInTheLetterboxedViewOverTheBackground) {
+    ASSERT_EQ(Screen::view(), (PixelRect{87, 0, 225, 400}));
+    MakeSprite("red.svg", {2, 3});
+    MakeSprite("red.svg", {-5.625f, -6});  // half over the left edge of the view
+    RenderSystem::RenderFrame();
+
+    EXPECT_EQ(AtWorld(2, 3), red);
+    EXPECT_EQ(AtWorld(2.9f, 3.9f), red);
+    EXPECT_EQ(AtWorld(3.2f, 3), sky);
+    EXPECT_EQ(AtWorld(0, 0), sky);
+    EXPECT_EQ(AtWorld(-5.3f, -6), red);
+    // The bars stay black, also where a sprite reaches over the view's edge.
+    for (int y : {0, 120, 200, 399}) {
+        EXPECT_EQ(At(0, y), black);
+        EXPECT_EQ(At(86, y), black);
+        EXPECT_EQ(At(312, y), black);
+        EXPECT_EQ(At(399, y), black);
+    }
+    EXPECT_EQ(At(80, 320), black);
+    EXPECT_EQ(At(87, 0), sky);
+    EXPECT_EQ(At(311, 399), sky);
+}
+
+TEST_F(HeadlessRenderTest, MirroringAndTurningShowInThePixels) {
+    // The drawing is blue with a red top-right quarter; where the red quarter ends up shows how
+    // the sprite was turned and mirrored.
+    struct Case {
+        const char* what;
+        Vector3 euler;
+        bool flipX;
+        Vector2 redQuarter;
+    };
+    const Case cases[] = {
+        {"plain", {0, 0, 0}, false, {1, 1}},
+        {"turned 180 about y", {0, 180, 0}, false, {-1, 1}},
+        {"flipX", {0, 0, 0}, true, {-1, 1}},
+        {"flipX undoes the turn about y", {0, 180, 0}, true, {1, 1}},
+        {"turned 90 counter-clockwise", {0, 0, 90}, false, {-1, 1}},
+        {"mirrored, then turned 90", {0, 180, 90}, false, {1, 1}},
+        {"flipX and turned 90", {0, 0, 90}, true, {-1, -1}},
+        {"turned -45", {0, 0, -45}, false, {1.3f, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Reset();
+        GameObject& cam = GameObject::Create("camera");
+        cam.transform().SetPosition({0, 0, -10});
+        cam.AddComponent<Camera>().backgroundColor = Color::Hex(0xC5E9E9);
+        auto& r = MakeSprite("quarter.svg", {0, 0}, {4, 4});
+        r.transform().SetEulerAngles(c.euler);
+        r.flipX = c.flipX;
+        RenderSystem::RenderFrame();
+        EXPECT_EQ(AtWorld(c.redQuarter.x, c.redQuarter.y), red);
+        EXPECT_EQ(AtWorld(-c.redQuarter.x, -c.redQuarter.y), blue);
+    }
+}
+
+TEST_F(HeadlessRenderTest, ColourAlphaAndDrawOrderBlend) {
+    auto& tinted = MakeSprite("white.svg", {-3, 5});
+    tinted.color = {0, 0, 1, 1};
+    auto& faded = MakeSprite("red.svg", {3, 5});
+    faded.color.a = 0.5f;
+    auto& hidden = MakeSprite("red.svg", {0, -5});
+    hidden.color.a = 0.0f;
+    // Overlapping: the later one on a lower layer stays behind.
+    MakeSprite("red.svg", {0, 0}).sortingLayerName = "Player";
+    MakeSprite("white.svg", {0.5f, 0}).sortingLayerName = "Background";
+    RenderSystem::RenderFrame();
+
+    EXPECT_EQ(AtWorld(-3, 5), blue);
+    Rgb half = AtWorld(3, 5);
+    EXPECT_NEAR(half.r, (255 + 0xC5) / 2, 2);
+    EXPECT_NEAR(half.g, 0xE9 / 2, 2);
+    EXPECT_EQ(AtWorld(0, -5), sky);
+    EXPECT_EQ(AtWorld(0.2f, 0), red);
+    EXPECT_EQ(AtWorld(1.3f, 0), (Rgb{255, 255, 255}));
+}
+
+TEST_F(HeadlessRenderTest, AMissingSpriteDrawsAMagentaRectangle) {
+    MakeSprite("no-such-sprite.svg", {0, 0});
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(AtWorld(0, 0), (Rgb{255, 0, 255}));
+    EXPECT_EQ(AtWorld(0, 1.5f), sky);
+    EXPECT_EQ(SpriteCache::Get("no-such-sprite.svg", 10, 10), nullptr);
+}
+
+TEST_F(HeadlessRenderTest, TexturesAreCachedPerSizeBucketAndDroppedOnResize) {
+    // Wide drawing asked for a square: it must still cover the square on both axes.
+    std::ofstream(assetDir / "sprites" / "wide.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00FF00"/></svg>)";
+    unsigned long long before = SpriteCache::RasteriseCount();
+    SDL_Texture* a = SpriteCache::Get("wide.svg", 60, 60);
+    ASSERT_NE(a, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(a, nullptr, nullptr, &w, &h);
+    EXPECT_GE(w, 60);
+    EXPECT_GE(h, 60);
+    EXPECT_EQ(SpriteCache::Get("wide.svg", SpriteCache::BucketSize(60), SpriteCache::BucketSize(60) - 1), a);
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 1);
+    EXPECT_NE(SpriteCache::Get("wide.svg", 200, 100), a);
+
+    RenderSystem::OnResize();
+    EXPECT_EQ(SpriteCache::TextureCount(), 0u);
+    EXPECT_NE(SpriteCache::Get("wide.svg", 60, 60), nullptr);
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 3);
+}
+
+TEST(SpriteCacheTest, BucketsRoundUpByLessThanAFifth) {
+    int previous = 0;
+    for (int px = 1; px <= SpriteCache::kMaxBucket; ++px) {
+        int b = SpriteCache::BucketSize(px);
+        ASSERT_GE(b, px);
+        ASSERT_GE(b, previous);
+        ASSERT_LE(b, px + px / 5 + 1) << px;
+        previous = b;
+    }
+    EXPECT_EQ(SpriteCache::BucketSize(0), 1);
+    EXPECT_EQ(SpriteCache::BucketSize(100000), SpriteCache::kMaxBucket);
+}
+
+}  // namespace
