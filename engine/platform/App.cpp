@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
@@ -148,6 +149,8 @@ void App::PumpEvents() {
 void App::Frame(float dt) {
     Input::BeginFrame();
     if (!headless_) PumpEvents();
+    // Ads answer on the main loop, on real frame time, so a video plays on while the game pauses.
+    MobileAds::Pump(dt);
     World::RunFrame(dt);
     if (!headless_) SDL_RenderPresent(renderer_);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
@@ -165,6 +166,7 @@ void RenderSystem::RenderFrame() {
     for (const SpriteDraw& d : CollectDrawList()) DrawSprite(d);
 
     UiSystem::Render(renderer_);
+    AdsStandIn::Render(renderer_);  // a rewarded video covers everything while it plays
     SpriteCache::EndFrame();
 }
 

@@ -53,7 +53,7 @@ if [ "$(count_colour "$out/menu.png" '#F4A261')" -lt 500 ]; then
 fi
 # Click the centre of the primary (orange) button, found in the screenshot itself.
 read -r bw bh bx by < <(convert "$out/menu.png" -fuzz 6% -fill black +opaque '#F4A261' -fill white -opaque '#F4A261' \
-  -format '%@' info: | sed 's/[x+]/ /g')
+  -format '%@\n' info: | sed 's/[x+]/ /g')
 cx=$((bx + bw / 2)); cy=$((by + bh / 2))
 xdotool mousemove --window "$wid" "$cx" "$cy"
 sleep 0.2
@@ -73,7 +73,7 @@ if [ "$sky" -lt 20000 ] || [ "$grass" -lt 500 ]; then
 fi
 if ! kill -0 "${pids[1]}" 2>/dev/null; then echo "e2e: the game exited"; cat "$out/game.log"; exit 1; fi
 # Close the window like a player: the game must quit cleanly.
-xdotool windowclose "$wid" 2>/dev/null || xdotool key --window "$wid" alt+F4 || true
+python3 "$(dirname "$0")/close_window.py" "$wid"
 for _ in $(seq 1 50); do kill -0 "${pids[1]}" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "${pids[1]}" 2>/dev/null; then echo "e2e: the game did not quit on window close"; exit 1; fi
 wait "${pids[1]}" || { echo "e2e: the game exited with an error"; cat "$out/game.log"; exit 1; }
