@@ -88,4 +88,4 @@ BENCHMARK(BM_DrawList300Sprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

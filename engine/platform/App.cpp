@@ -4,11 +4,15 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdsMobileAds.h"
+#include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -78,7 +82,7 @@ bool App::Init(const AppOptions& options) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateDrawableSize();
     RenderSystem::Init(renderer_);
-    World::SetRenderHook([] { RenderSystem::RenderFrame(); });
+    World::SetRenderHook([] { RenderIfChanged(); });
     return true;
 }
 
@@ -121,6 +125,8 @@ void App::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateDrawableSize();
+                // Anything that may have spoilt the window's pixels asks for a fresh frame.
+                forceRedraw_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(true, ToViewPixels(e.button.x, e.button.y));
@@ -152,7 +158,21 @@ void App::Frame(float dt) {
     // Ads answer on the main loop, on real frame time, so a video plays on while the game pauses.
     MobileAds::Pump(dt);
     World::RunFrame(dt);
-    if (!headless_) SDL_RenderPresent(renderer_);
+    if (!headless_ && framePending_) SDL_RenderPresent(renderer_);
+    framePending_ = false;
+}
+
+void App::RenderIfChanged() {
+    // A window frame that would show exactly what is on screen already is neither drawn nor
+    // presented. The stand-in video counts down on its own, so it always draws.
+    if (!headless_ && !forceRedraw_ && !AdsStandIn::IsShowing()) {
+        std::uint64_t signature = FrameSignature::Compute();
+        if (signature == lastSignature_) return;
+        lastSignature_ = signature;
+    }
+    RenderSystem::RenderFrame();
+    framePending_ = true;
+    forceRedraw_ = false;
 }
 
 void App::Run() {

@@ -34,6 +34,7 @@ public:
 
 private:
     static void PumpEvents();
+    static void RenderIfChanged();
     static void UpdateDrawableSize();
 
     static inline SDL_Window* window_ = nullptr;
@@ -42,6 +43,9 @@ private:
     static inline bool headless_ = false;
     static inline bool quit_ = false;
     static inline bool vsync_ = false;
+    static inline bool framePending_ = false;  // drawn this frame, to be presented
+    static inline bool forceRedraw_ = true;    // the window needs a full frame whatever changed
+    static inline unsigned long long lastSignature_ = 0;
 };
 
 }  // namespace engine

@@ -141,6 +141,11 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
     }
     SDL_SetTextureAlphaMod(tex, alpha);
     SDL_FRect dst{d.x, d.y, d.w, d.h};
+    if (d.angle == 0.0f && !d.mirrored) {
+        // Upright sprites take the plain copy: far cheaper on the software renderer.
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        return;
+    }
     SDL_FPoint centre{d.pivotX, d.pivotY};
     SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, static_cast<double>(d.angle), &centre,
                       d.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

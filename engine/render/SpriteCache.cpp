@@ -158,6 +158,13 @@ SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, i
         return nullptr;
     }
     ++rasterised_;
+    // In the target's own pixel format the software renderer blends with its fast blitter.
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = converted;
+        }
+    }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!tex) {

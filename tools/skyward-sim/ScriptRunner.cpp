@@ -9,6 +9,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 
@@ -204,6 +205,7 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& line, int lineNo) 
     }
     if (cmd == "screenshot") {
         if (w.size() != 2) return bad("screenshot needs a file name");
+        RenderSystem::RenderFrame();
         if (!App::SaveScreenshot(w[1])) {
             Fail(lineNo, "could not write " + w[1]);
             return ScriptError;

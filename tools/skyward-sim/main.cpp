@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
         std::cerr << "skyward-sim: could not start the headless renderer: " << SDL_GetError() << "\n";
         return 2;
     }
+    // The virtual clock needs no pixels: frames are drawn only when a script takes a screenshot,
+    // which keeps long scenarios fast. Game logic never reads what was drawn.
+    engine::World::SetRenderHook({});
     StartGame();
     ScriptRunner runner(opts, std::cout, std::cerr);
     ScriptRunner::Result result = runner.Run(*script);
