@@ -82,8 +82,7 @@ void Animator::BindHandler(const std::string& name, std::function<void()> fn) {
 }
 
 void Animator::OnEnable() {
-    if (defaultClip.empty()) return;
-    if (FindClip(defaultClip) >= 0)
+    if (!defaultClip.empty() && FindClip(defaultClip) >= 0)
         Play(defaultClip);
     else
         pendingDefault_ = true;  // the clips may be filled in after the component was added
@@ -114,7 +113,9 @@ void Animator::CollectEvents(const AnimClip& clip, float length, float from, flo
 void Animator::AnimatorTick() {
     if (pendingDefault_) {
         pendingDefault_ = false;
-        if (FindClip(defaultClip) >= 0)
+        if (defaultClip.empty()) {
+            // no clip plays by itself
+        } else if (FindClip(defaultClip) >= 0)
             Play(defaultClip);
         else
             LogOnce("clip:" + defaultClip, "unknown default clip", defaultClip);

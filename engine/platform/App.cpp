@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdsMobileAds.h"
@@ -41,6 +42,8 @@ bool KeyFor(SDL_Keycode code, Key& out) {
 bool App::Init(const AppOptions& options) {
     headless_ = options.headless;
     quit_ = false;
+    // Sprites drawn at a size between their cached buckets are filtered, in a window and headless.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (headless_) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     }
@@ -61,7 +64,6 @@ bool App::Init(const AppOptions& options) {
         }
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
@@ -83,10 +85,14 @@ bool App::Init(const AppOptions& options) {
     UpdateDrawableSize();
     RenderSystem::Init(renderer_);
     World::SetRenderHook([] { RenderIfChanged(); });
+    // Sound for the real game; without it (the driver) sources keep their state silently and
+    // each sound is synthesised when first asked for.
+    if (options.audio) AudioSystem::Init();
     return true;
 }
 
 void App::Shutdown() {
+    AudioSystem::Shutdown();
     RenderSystem::Shutdown();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -153,13 +159,15 @@ void App::PumpEvents() {
 }
 
 void App::Frame(float dt) {
-    Input::BeginFrame();
     if (!headless_) PumpEvents();
     // Ads answer on the main loop, on real frame time, so a video plays on while the game pauses.
     MobileAds::Pump(dt);
     World::RunFrame(dt);
     if (!headless_ && framePending_) SDL_RenderPresent(renderer_);
     framePending_ = false;
+    // Presses and releases belong to the frame after they arrive (from window events or the
+    // driver's script lines): they are cleared once that frame has seen them.
+    Input::BeginFrame();
 }
 
 void App::RenderIfChanged() {
@@ -198,6 +206,8 @@ void App::Run() {
 
 bool App::SaveScreenshot(const std::string& path) {
     if (!renderer_) return false;
+    // The whole drawable, bars included, whatever viewport the last frame left set.
+    SDL_RenderSetViewport(renderer_, nullptr);
     int w = Screen::drawable().w, h = Screen::drawable().h;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;

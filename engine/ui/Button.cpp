@@ -12,6 +12,7 @@ Color Button::CurrentTint() const {
     if (!interactable) return colors.disabledColor;
     if (!isActiveAndEnabled()) return colors.normalColor;
     if (pointerDown_ && pointerInside_) return colors.pressedColor;
+    if (selected_) return colors.selectedColor;
     if (pointerInside_) return colors.highlightedColor;
     return colors.normalColor;
 }

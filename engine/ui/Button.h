@@ -40,14 +40,18 @@ public:
 
     // Takes pointer clicks and keys: interactable, enabled, and its object active in the scene.
     bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
-    // The tint for the button's Image now: disabled, pressed, highlighted or normal. A disabled
-    // Button component leaves its image in the normal tint.
+    // The tint for the button's Image now: disabled, pressed, selected, highlighted or normal.
+    // A disabled Button component leaves its image in the normal tint.
     Color CurrentTint() const;
+    // The button last pressed by the pointer has the focus (until the pointer goes down
+    // elsewhere): Enter presses it before any default button.
+    bool IsSelected() const { return selected_ && IsInteractable(); }
 
 private:
     friend class UiSystem;
     bool pointerInside_ = false;  // the pointer is over it and nothing above takes the pointer
     bool pointerDown_ = false;    // a press began on it and the pointer is still held
+    bool selected_ = false;       // the last press began on it
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ std::string TextRenderer::FontPath(bool bold) {
     return SpriteCache::AssetDirectory() + (bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
 }
 
-int TextRenderer::OutlineFor(int pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize * 0.07))); }
+int TextRenderer::OutlineFor(int pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize * 0.05))); }
 
 int TextRenderer::ShadowOffsetFor(int pixelSize) {
     return std::max(1, static_cast<int>(std::lround(pixelSize * 0.06)));

@@ -110,7 +110,8 @@ TEST_F(AnimatorTest, DefaultClipSetAfterTheComponentWasAddedStillPlays) {
     Animator& a = o.AddComponent<Animator>();  // OnEnable runs here, before the clips exist
     a.clips = {{"Spin", 1.0f, true, {Track(AnimProperty::RotationZ, {{0, 0}, {1, 90}})}, {}}};
     a.defaultClip = "Spin";
-    World::RunFrame(0.5f);
+    World::RunFrame(0.25f);
+    World::RunFrame(0.25f);
     EXPECT_EQ(a.currentClip(), "Spin");
     EXPECT_NEAR(o.transform().localEulerAngles().z, 45.0f, 1e-3f);
 }
@@ -210,8 +211,8 @@ TEST_F(AnimatorTest, EventsFireExactlyOncePerPassForAnyFrameSteps) {
 TEST_F(AnimatorTest, LoopingClipFiresItsEventsEveryLoopEvenSeveralInOneFrame) {
     AnimClip loop{"Blink", 0.25f, true, {}, {{0.0f, "start"}, {0.125f, "mid"}, {0.25f, "end"}}};
     Animator& a = MakeAnimated({loop}, "Blink", {"start", "mid", "end"});
-    World::RunFrame(0.3125f);  // more than one loop in a single frame
-    EXPECT_EQ(log, (std::vector<std::string>{"start", "mid", "end", "start", "mid"}));
+    World::RunFrame(0.3125f);  // more than one loop in a single frame: 0.0625 s into the second
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "mid", "end", "start"}));
     for (int i = 0; i < 3; ++i) World::RunFrame(0.3125f);
     // 1.25 s: five whole loops, and the sixth has just begun.
     EXPECT_EQ(Count("start"), 6);

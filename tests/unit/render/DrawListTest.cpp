@@ -105,7 +105,7 @@ TEST_F(DrawListTest, HiddenRenderersAreLeftOut) {
 
 TEST_F(DrawListTest, CornersLandWhereTheTransformPutsThem) {
     // Every way of turning, mirroring and scaling a sprite must put its corners where the
-    // transform maps them; flipX mirrors the drawing on top of that.
+    // transform maps them; flipX mirrors the drawing about its pivot on top of that.
     struct Case {
         const char* what;
         Vector3 euler;
@@ -142,8 +142,10 @@ TEST_F(DrawListTest, CornersLandWhereTheTransformPutsThem) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->mirrored, c.mirrored);
         for (Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{0.25f, 0.1f}}) {
-            float u = c.flipX ? 1.0f - corner.x : corner.x;
-            Vector3 local{(u - r.sprite.pivot.x) * r.sprite.size.x, (corner.y - r.sprite.pivot.y) * r.sprite.size.y, 0};
+            // flipX mirrors the drawing about its pivot, as a negative x scale would.
+            float across = corner.x - r.sprite.pivot.x;
+            if (c.flipX) across = -across;
+            Vector3 local{across * r.sprite.size.x, (corner.y - r.sprite.pivot.y) * r.sprite.size.y, 0};
             Vector2 expected = Pixel(r.transform().TransformPoint(local));
             Vector2 got = d->PixelOf(corner);
             EXPECT_NEAR(got.x, expected.x, 0.05f) << "corner " << corner.x << "," << corner.y;

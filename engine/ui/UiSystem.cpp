@@ -1,0 +1,164 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/ui/UiFrame.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+// Every live Button, active or not: a press in progress must be cleared even on a button that
+// was hidden meanwhile.
+std::vector<Button*> AllButtons() {
+    std::vector<Button*> out;
+    for (Component* c : World::Components()) {
+        if (c->lifecycle().destroyed) continue;
+        if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b);
+    }
+    return out;
+}
+
+// Shrunk to nothing by a scale (a popped-out panel): neither drawn nor clickable.
+bool Collapsed(const UiNode& n) { return n.rect.width <= 0.0f || n.rect.height <= 0.0f; }
+
+// The button a key presses: the topmost visible, interactable one with that shortcut; for Enter
+// otherwise the focused button, then the topmost default button.
+Button* ButtonForKey(const std::vector<UiNode>& nodes, Key k) {
+    for (int pass = 0; pass < (k == Key::Enter ? 3 : 1); ++pass)
+        for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+            if (Collapsed(*it)) continue;
+            for (Button* b : it->object->GetComponents<Button>()) {
+                if (!b->IsInteractable()) continue;
+                bool match = pass == 0   ? (b->hasShortcut && b->shortcut == k)
+                             : pass == 1 ? b->IsSelected()
+                                         : b->isDefault;
+                if (match) return b;
+            }
+        }
+    return nullptr;
+}
+
+}  // namespace
+
+Vector2 UiSystem::CanvasToView(Vector2 p) {
+    float s = Canvas::ScaleFactor();
+    float offsetX = (static_cast<float>(Screen::width()) - Canvas::kReferenceWidth * s) * 0.5f;
+    return {offsetX + p.x * s, p.y * s};
+}
+
+Vector2 UiSystem::ViewToCanvas(Vector2 p) {
+    float s = Canvas::ScaleFactor();
+    if (s <= 0.0f) return {-1.0f, -1.0f};
+    float offsetX = (static_cast<float>(Screen::width()) - Canvas::kReferenceWidth * s) * 0.5f;
+    return {(p.x - offsetX) / s, p.y / s};
+}
+
+void UiSystem::ProcessInput() {
+    const std::vector<UiNode> nodes = UiTree::Collect();
+    const std::vector<Button*> buttons = AllButtons();
+
+    // Edges come from the platform's flags and from the held state itself, so a press that was
+    // fed in before the frame began (the scripted driver) still counts.
+    const bool held = Input::pointerHeld();
+    bool pressed = Input::pointerPressedThisFrame() || (held && !wasHeld_);
+    bool released = Input::pointerReleasedThisFrame() || (!held && wasHeld_);
+    wasHeld_ = held;
+
+    Button* top = UiTree::ButtonAt(nodes, ViewToCanvas(Input::pointerPosition()));
+    Button* target = top && top->IsInteractable() ? top : nullptr;
+
+    std::vector<Button*> clicks;
+    auto press = [&] {
+        // A press anywhere moves the focus: to the button under it, or away from all.
+        for (Button* b : buttons) b->pointerDown_ = b->selected_ = false;
+        if (target) target->pointerDown_ = target->selected_ = true;
+    };
+    auto release = [&] {
+        for (Button* b : buttons) {
+            if (b->pointerDown_ && b == target) clicks.push_back(b);
+            b->pointerDown_ = false;
+        }
+    };
+    // Held with both edges: it went up and came down again within the frame.
+    if (pressed && released && held) {
+        release();
+        press();
+    } else {
+        if (pressed) press();
+        if (released) release();
+    }
+    for (Button* b : buttons) {
+        b->pointerInside_ = b == target;
+        // A button that stops taking clicks mid-press loses the press and the focus.
+        if (!b->IsInteractable()) b->pointerDown_ = b->selected_ = false;
+    }
+
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+        Key k = static_cast<Key>(i);
+        bool down = Input::GetKey(k);
+        bool went = Input::GetKeyDown(k) || (down && !keyWasHeld_[i]);
+        keyWasHeld_[i] = down;
+        if (!went) continue;
+        if (Button* b = ButtonForKey(nodes, k)) clicks.push_back(b);
+    }
+
+    // Handlers run last, with the UI state settled; one may hide or disable a later button.
+    for (Button* b : clicks)
+        if (b->IsInteractable()) b->Press();
+}
+
+void UiSystem::OnResize() {
+    TextRenderer::Clear();
+    SpriteCache::Clear();
+}
+
+Button* UiSystem::FindButton(std::string_view handler) {
+    std::vector<Button*> visible = VisibleButtons();
+    // The topmost one, as that is the one a click on its centre reaches.
+    for (auto it = visible.rbegin(); it != visible.rend(); ++it)
+        if ((*it)->onClick.name == handler && (*it)->IsInteractable()) return *it;
+    return nullptr;
+}
+
+Vector2 UiSystem::ButtonCentre(const Button& b) {
+    UiRect r = UiFrame::Of(b.gameObject()).CanvasRect();
+    return CanvasToView({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+}
+
+std::vector<Text*> UiSystem::VisibleTexts() {
+    std::vector<Text*> out;
+    for (const UiNode& n : UiTree::Collect()) {
+        if (Collapsed(n)) continue;
+        for (Text* t : n.object->GetComponents<Text>())
+            if (t->enabled()) out.push_back(t);
+    }
+    return out;
+}
+
+std::vector<Button*> UiSystem::VisibleButtons() {
+    std::vector<Button*> out;
+    for (const UiNode& n : UiTree::Collect()) {
+        if (Collapsed(n)) continue;
+        for (Button* b : n.object->GetComponents<Button>())
+            if (b->enabled()) out.push_back(b);
+    }
+    return out;
+}
+
+void UiSystem::ResetInput() {
+    wasHeld_ = false;
+    for (bool& k : keyWasHeld_) k = false;
+}
+
+}  // namespace engine
