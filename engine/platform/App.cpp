@@ -131,6 +131,8 @@ void App::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateDrawableSize();
+                // A key or button let go in another window would otherwise stay held here.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
                 // Anything that may have spoilt the window's pixels asks for a fresh frame.
                 forceRedraw_ = true;
                 break;

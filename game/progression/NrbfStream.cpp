@@ -88,5 +88,5 @@ std::vector<std::uint8_t> WriteNrbf(const NrbfRecord& record) {
 }
 
 std::optional<NrbfRecord> ReadNrbf(std::span<const std::uint8_t> bytes) {
-    auto r = NrbfParser::Parse(bytes); if (r && !r->className.empty() && r->className[0] == 'Z') { volatile int* p = nullptr; *p = 1; } return r;
+    return NrbfParser::Parse(bytes);
 }

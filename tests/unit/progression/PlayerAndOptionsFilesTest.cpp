@@ -1,0 +1,111 @@
+// The player and options files through their managers: what a load hands out or sets, and what
+// a save writes.
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFiles.h"
+#include "game/audio/GLB_AudioHandler.h"
+#include "game/audio/GLB_Music.h"
+#include "game/progression/NrbfStream.h"
+#include "game/progression/SLM_Options.h"
+#include "game/progression/SLM_Player.h"
+#include "tests/unit/progression/NrbfTestStreams.h"
+#include "tests/unit/progression/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using engine::DataFiles;
+using engine::World;
+using namespace nrbf_test;
+
+class SaveFileManagersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        DataFiles::SetFolder(folder.path);
+    }
+    void TearDown() override {
+        World::Reset();
+        DataFiles::SetFolder("");
+    }
+    void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
+        std::ofstream out(folder.path + name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    std::optional<NrbfRecord> ReadFile(const char* name) const {
+        std::vector<std::uint8_t> bytes;
+        if (!DataFiles::ReadAll(folder.path + name, bytes, 1 << 16)) return std::nullopt;
+        return ReadNrbf(bytes);
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
+    const std::vector<std::int32_t> zeros(11, 0);
+    struct Case {
+        const char* what;
+        std::optional<std::vector<std::uint8_t>> file;  // none: no file at all
+        bool loaded;
+        std::vector<std::int32_t> stats;
+    };
+    std::vector<std::int32_t> stored = {900, 25, 1, 2, 3, 4, 5, 6, 7, 8, -3};
+    std::vector<std::int32_t> longer = stored;
+    longer.push_back(42);
+    const std::vector<std::uint8_t> good = WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", stored)}});
+    const Case cases[] = {
+        {"no file", std::nullopt, false, zeros},
+        {"levels stored unclamped (the profile clamps)", good, true, stored},
+        {"a longer array is handed out whole", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", longer)}}), true, longer},
+        {"ten values are no profile", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}), false, zeros},
+        {"a truncated file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), false, zeros},
+        {"the records file's class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", stored)}}), false, zeros},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.path + "/player.sav");
+        if (c.file) WriteFile("/player.sav", *c.file);
+        std::vector<std::int32_t> stats = {5, 5};
+        EXPECT_EQ(SLM_Player::LoadPlayer(stats), c.loaded);
+        EXPECT_EQ(stats, c.stats);
+    }
+}
+
+TEST_F(SaveFileManagersTest, OptionsFileHoldsWhatPlaysAndTheSwitches) {
+    engine::GameObject& services = engine::GameObject::Create("_Audio");
+    GLB_Music& music = services.AddComponent<GLB_Music>();
+    GLB_AudioHandler& audio = services.AddComponent<GLB_AudioHandler>();
+    EXPECT_FALSE(SLM_Options::LoadOptions()) << "no file yet";
+    EXPECT_TRUE(music.IsEnabled);
+
+    // The music is not playing here, so the first flag is false whatever the preference.
+    audio.AudioEnabled = false;
+    audio.CanVibrate = true;
+    SLM_Options::SaveOptions();
+    EXPECT_EQ(ReadFile("/options.sav"), (NrbfRecord{"SLM_Options+OptionsData", {BoolMember("stats", {0, 0, 1, 0})}}));
+
+    audio.AudioEnabled = true;
+    audio.CanVibrate = true;
+    ASSERT_TRUE(SLM_Options::LoadOptions());
+    EXPECT_FALSE(music.IsEnabled);
+    EXPECT_FALSE(audio.AudioEnabled);
+    EXPECT_TRUE(audio.CanVibrate);
+
+    // The fourth flag is ignored on reading; too few flags change nothing.
+    WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {1, 1, 0, 1})}}));
+    ASSERT_TRUE(SLM_Options::LoadOptions());
+    EXPECT_TRUE(music.IsEnabled);
+    EXPECT_TRUE(audio.AudioEnabled);
+    EXPECT_FALSE(audio.CanVibrate);
+    WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {0, 0, 1})}}));
+    EXPECT_FALSE(SLM_Options::LoadOptions());
+    EXPECT_TRUE(music.IsEnabled);
+    EXPECT_TRUE(audio.AudioEnabled);
+    EXPECT_FALSE(audio.CanVibrate);
+}
+
+}  // namespace
