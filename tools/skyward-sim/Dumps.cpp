@@ -1,12 +1,18 @@
 #include "Dumps.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -137,6 +143,22 @@ void DumpSpawned(JsonValue& out) {
     out.Set("objects", std::move(list));
 }
 
+// What the game keeps in its data folder: how many files, and each file's size in bytes by name.
+void DumpFiles(JsonValue& out) {
+    std::vector<std::pair<std::string, int>> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFiles::Folder(), ec)) {
+        std::error_code sizeError;
+        if (!entry.is_regular_file(sizeError)) continue;
+        auto size = entry.file_size(sizeError);
+        if (!sizeError) files.emplace_back(entry.path().filename().string(), static_cast<int>(size));
+    }
+    std::sort(files.begin(), files.end());
+    // Each file is a key of its own, so a script can `expect files options.sav == 82`.
+    out.Set("count", static_cast<int>(files.size()));
+    for (auto& [name, size] : files) out.Set(name, size);
+}
+
 }  // namespace
 
 bool BuildDump(const std::string& target, JsonValue& out) {
@@ -154,6 +176,10 @@ bool BuildDump(const std::string& target, JsonValue& out) {
     }
     if (target == "spawned") {
         DumpSpawned(out);
+        return true;
+    }
+    if (target == "files") {
+        DumpFiles(out);
         return true;
     }
     // A component or service by class name: the first live one in creation order, which for a

@@ -22,6 +22,10 @@ const JsonValue* JsonValue::Find(const std::string& path) const {
         size_t dot = path.find('.', start);
         std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (auto* obj = std::get_if<JsonObject>(&cur->v)) {
+            // A key may hold dots itself ("options.sav"): the whole rest of the path wins.
+            for (auto& kv : *obj)
+                if (kv.first.size() == path.size() - start && path.compare(start, std::string::npos, kv.first) == 0)
+                    return &kv.second;
             const JsonValue* next = nullptr;
             for (auto& kv : *obj)
                 if (kv.first == part) next = &kv.second;
