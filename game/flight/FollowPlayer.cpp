@@ -1,5 +1,7 @@
 #include "game/flight/FollowPlayer.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "game/core/Tags.h"
 
@@ -15,7 +17,5 @@ void FollowPlayer::LateUpdate() {
 }
 
 void FollowPlayer::DumpFields(engine::FieldWriter& w) const {
-    w.Field("offsetX", offset.x);
-    w.Field("offsetY", offset.y);
-    w.Field("offsetZ", offset.z);
+    w.Field("offset", std::vector<float>{offset.x, offset.y, offset.z});
 }

@@ -24,6 +24,7 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void GP_FlightOverlay::Start() {
     CanvasEndGame = 0.0f;
+    UpdateCoinCollected(0);
     ShowEndPanel(false);
 }
 
@@ -67,9 +68,8 @@ void GP_FlightOverlay::OnClick_NewFlight() { engine::World::LoadScene(_Mix::scen
 
 void GP_FlightOverlay::ShowEndPanel(bool show) {
     if (show) {
-        std::string line = "Flight over: height " + std::to_string(FlightHeight) + ", +" +
-                           std::to_string(CoinsTotal) + " coins";
-        if (HighScore) line += "  New high score!";
+        std::string line = "Height " + std::to_string(FlightHeight) + "   +" + std::to_string(CoinsTotal) + " coins";
+        line += HighScore ? "\nNew high score!" : "\nPress Enter or tap to fly again";
         SetText(txtEndGame, line);
     }
     if (pnlEndGame) pnlEndGame->SetActive(show);

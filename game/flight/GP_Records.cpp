@@ -1,6 +1,7 @@
 #include "game/flight/GP_Records.h"
 
 #include "game/core/GlobalsBootstrap.h"
+#include "game/progression/GLB_Records.h"
 
 namespace {
 constexpr int kRecordsIndex = 3;
@@ -19,9 +20,22 @@ void GP_Records::Start() {
     BonusFuel = 0;
 }
 
-bool GP_Records::GameFinished_CheckRecords() { return false; }
+void GP_Records::Update() {
+    if (heightIndLoaded) return;
+    const GLB_Records* records = GLB_Records::instance;
+    if (!records || !records->RecordsLoaded) return;
+    // The height gauge takes the stored record once it is loaded, once per flight. The gauge
+    // comes with the instruments; until then there is nothing to hand the record to.
+    heightIndLoaded = true;
+}
 
-std::int32_t GP_Records::StoredHeightRecord() const { return 0; }
+bool GP_Records::GameFinished_CheckRecords() {
+    GLB_Records* records = GLB_Records::instance;
+    if (!records) return false;
+    // Coins, fuel and repairs together are the flight's bonuses.
+    return records->CheckNewRecords(HighestReach, LongestTimeAlive, MostEnemyDestroyed, MostDamageReceived,
+                                    MostRepaired, BonusCoins + BonusFuel + BonusRepair);
+}
 
 void GP_Records::DumpFields(engine::FieldWriter& w) const {
     w.Field("HighestReach", HighestReach);

@@ -25,13 +25,12 @@ public:
     GP_HeightIndicator* csHiehgtIndicator = nullptr;
 
     void Start() override;
+    void Update() override;
     void DumpFields(engine::FieldWriter& w) const override;
 
-    // Hands the six figures to the records service; true when an achievement goal is newly
-    // reached. With no records service in the game there is nothing to reach.
+    // Hands the six figures to the records service (which raises and saves its records); true
+    // when an achievement goal is newly reached.
     bool GameFinished_CheckRecords();
-    // The stored height record that a new high score must beat (0 with no records service).
-    std::int32_t StoredHeightRecord() const;
 
 private:
     bool heightIndLoaded = false;

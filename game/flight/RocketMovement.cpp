@@ -141,6 +141,10 @@ void RocketMovement::UpdateRocketSpeed() {
         rbPlayer->SetAngularVelocity(0.0f);
         return;
     }
+    // The width is read again when the window has been resized, so the halves stay the
+    // halves of the screen the player sees.
+    float width = static_cast<float>(engine::Screen::width());
+    if (width != ScreenWidth) ScreenWidth = width;
     const float turn = wingsSpeed * engine::Time::fixedDeltaTime;
     float x = engine::Input::mousePosition().x;
     clickPos = x;

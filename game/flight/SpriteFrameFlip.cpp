@@ -16,7 +16,7 @@ void SpriteFrameFlip::Update() {
     int frame = frameDuration > 0.0f ? static_cast<int>(elapsed / frameDuration) : static_cast<int>(frames.size());
     if (frame >= static_cast<int>(frames.size())) {
         finished = true;
-        engine::World::Destroy(gameObject());
+        if (destroyWhenDone) engine::World::Destroy(gameObject());
         return;
     }
     Show(frame);
@@ -33,4 +33,5 @@ void SpriteFrameFlip::DumpFields(engine::FieldWriter& w) const {
     w.Field("elapsed", elapsed);
     w.Field("shown", shown);
     w.Field("finished", finished);
+    w.Field("destroyWhenDone", destroyWhenDone);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A short flip-book on the object's sprite renderer: each frame shows for frameDuration seconds
-// of game time, then the object removes itself (the explosion at the end of a flight).
+// of game time; then the object removes itself, or keeps its last frame (the explosion's smoke
+// stays where the rocket ended).
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
 
     std::vector<std::string> frames;  // sprite files, in order
     float frameDuration = 0.1f;
+    bool destroyWhenDone = true;
 
     void Awake() override;
     void Update() override;

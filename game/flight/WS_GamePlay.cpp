@@ -14,6 +14,7 @@
 #include "game/flight/GP_Records.h"
 #include "game/flight/RocketMovement.h"
 #include "game/progression/GLB_PlayerInfo.h"
+#include "game/progression/GLB_Records.h"
 
 namespace {
 // The game-play scene ensures the profile, the music and the sound effects; the records service
@@ -166,7 +167,8 @@ void WS_GamePlay::EndGame() {
     if (csUIControl) csUIControl->UpdateTotalCoins(CoinsColected);
     if (csUIControl && csRecords) csUIControl->EndGame(*csRecords);
     // Against the stored record before this flight raises it: equalling it is no new high.
-    bool highScore = csRecords && csRecords->StoredHeightRecord() < csRecords->HighestReach;
+    GLB_Records* records = GLB_Records::instance;
+    bool highScore = records && csRecords && records->MaxHightReached < csRecords->HighestReach;
     if (csUIControl) csUIControl->ShowHighScore(highScore);
     bool achievement = csRecords && csRecords->GameFinished_CheckRecords();
     if (csUIControl) csUIControl->ShowAchievementUnlocked(achievement);

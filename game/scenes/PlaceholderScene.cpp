@@ -1,6 +1,7 @@
 #include "game/scenes/PlaceholderScene.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -59,14 +60,19 @@ void SetupPlaceholderScene(int index, const std::string& name) {
     AddLabel(canvasObj.transform(), name, {0, 500}, 96, index == 4 ? Color::Hex(0xFFFFFF) : dark);
     AddLabel(canvasObj.transform(), "Scene " + std::to_string(index), {0, 380}, 56,
              index == 4 ? Color::Hex(0xFFFFFF) : dark);
-    if (index == 0) {
-        const char* names[] = {"", "Upgrades", "Store", "Records", "Play"};
-        float y = 120;
-        for (int target = 4; target >= 1; --target) {
-            AddSceneButton(canvasObj.transform(), target, names[target], {0, y}, target == 4);
-            y -= 200;
-        }
-    } else {
-        AddSceneButton(canvasObj.transform(), 0, "Main menu", {0, -300}, true);
+    // The ways out of each menu: the upgrade menu leads to a flight and the store, the store back
+    // to the upgrades; every stand-in also leads to the main menu.
+    struct Exit {
+        int target;
+        const char* label;
+    };
+    std::vector<Exit> exits;
+    if (index == 1) exits = {{4, "Play"}, {2, "Store"}, {0, "Main menu"}};
+    else if (index == 2) exits = {{1, "Upgrades"}, {0, "Main menu"}};
+    else exits = {{0, "Main menu"}};
+    float y = 0;
+    for (const Exit& e : exits) {
+        AddSceneButton(canvasObj.transform(), e.target, e.label, {0, y}, e.target == 4 || exits.size() == 1);
+        y -= 200;
     }
 }
