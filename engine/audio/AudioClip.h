@@ -1,5 +1,6 @@
 #pragma once
-// A sound held in memory as 16-bit PCM (mono, 44.1 kHz), synthesised at start-up.
+// A sound held in memory as 16-bit mono PCM (44.1 kHz unless its recipe says otherwise),
+// synthesised at start-up.
 #include <cstdint>
 #include <string>
 #include <vector>

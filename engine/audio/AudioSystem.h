@@ -1,0 +1,44 @@
+#pragma once
+// The sound device. Sources keep their own state on the engine clock (engine::Time), so the game
+// sees the same thing whether or not a device is open; the device only makes it audible.
+//
+// Init opens SDL_mixer. Without a device, with SDL_AUDIODRIVER=dummy, or when asked for
+// silence, the game runs silently. The real game calls Init once the platform is up and
+// Shutdown before SDL quits; the scripted driver and the tests never open a device.
+#include <cstdint>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+class AudioSystem {
+public:
+    // Opens the device unless `wantDevice` is false or the driver asks for silence, and renders
+    // every sound. Answers whether a device is open.
+    static bool Init(bool wantDevice = true);
+    static void Shutdown();
+    static bool deviceOpen() { return open_; }
+
+    // A voice on a free mixer channel. `channel` is -1 when nothing is heard (silent, or every
+    // channel busy); the ticket tells whether the channel still carries this voice.
+    struct Channel {
+        int channel = -1;
+        std::uint64_t ticket = 0;
+    };
+    static Channel Start(AudioClip* clip, bool loop, float volume);
+    static void Halt(const Channel& c);
+    static void Pause(const Channel& c);
+    static void Resume(const Channel& c);
+    static void SetVolume(const Channel& c, float volume);
+
+    static constexpr int kChannels = 32;
+
+private:
+    static bool Owns(const Channel& c);
+    static void* ChunkFor(AudioClip* clip);
+
+    static inline bool open_ = false;
+    static inline bool subsystem_ = false;
+};
+
+}  // namespace engine
