@@ -26,6 +26,15 @@ bool Collider2D::ScaleChanged() const { return !(transform().lossyScale() == bui
 bool Collider2D::ShapeChanged() const { return ScaleChanged() || !(offset == builtOffset_); }
 
 void Collider2D::ShapePlacement(Vector2& center, float& angleRad, Vector2& scale, b2Body& body) {
+    // The shape is placed against the body's pose, so the body first takes up its object's pose:
+    // an object moved since the last step (made and placed, or teleported and rescaled, in one
+    // frame) would otherwise carry its shape off by the move.
+    if (attached_) {
+        attached_->PullFromTransformIfMoved();
+    } else {
+        Vector3 p = transform().position();
+        body.SetTransform(b2Vec2(p.x, p.y), transform().eulerAngles().z * kDeg2Rad);
+    }
     Vector3 worldCenter = transform().TransformPoint({offset.x, offset.y, 0.0f});
     b2Vec2 local = body.GetLocalPoint(b2Vec2(worldCenter.x, worldCenter.y));
     center = {local.x, local.y};

@@ -46,7 +46,7 @@ float Camera::pixelsPerUnit() const {
 
 Vector3 Camera::RenderPosition() const {
     Vector3 p = transform().position();
-    if (interpolateWith && interpolateWith->interpolate && IsLive(interpolateWith)) {
+    if (interpolateWith && IsLive(interpolateWith) && interpolateWith->interpolate) {
         Vector2 shift = interpolateWith->RenderPosition() - interpolateWith->position();
         p.x += shift.x;
         p.y += shift.y;

@@ -1,7 +1,7 @@
 #pragma once
 // Templates of everything the sky spawns: enemies, clouds, black holes, bonuses, and the
-// short-lived dust puff and floating coin number. Each builds its sprite, a sensor collider
-// fitted to the drawing, a weightless interpolated body, its tag, its sound and its behaviour.
+// short-lived dust puff. Each builds its sprite, a sensor collider fitted to the drawing, a
+// weightless interpolated body, its tag, its sound and its behaviour.
 #include "engine/core/ObjectTemplate.h"
 
 namespace SkyTemplates {
@@ -22,13 +22,13 @@ engine::ObjectTemplate WhiteCloud(int index);
 engine::ObjectTemplate BlackCloud(int index);
 engine::ObjectTemplate BlackHole(int index);
 
-// Bonuses; the coin shows the floating number when collected.
+// Bonuses. The coin shows `floatingText` (the floating coin number) where it is collected;
+// an empty template shows nothing.
 engine::ObjectTemplate FuelBonus();
 engine::ObjectTemplate RepairBonus();
-engine::ObjectTemplate CoinBonus();
+engine::ObjectTemplate CoinBonus(engine::ObjectTemplate floatingText = {});
 
-// Effects that remove themselves.
+// The puff left where an enemy was struck; it removes itself.
 engine::ObjectTemplate DustCloud();
-engine::ObjectTemplate FloatingCoinText();
 
 }  // namespace SkyTemplates

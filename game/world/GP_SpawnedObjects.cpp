@@ -5,7 +5,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -17,9 +16,9 @@
 #include "game/core/Tags.h"
 #include "game/core/_Mix.h"
 #include "game/world/GP_SpawnedObjectsPool.h"
+#include "game/world/SkyRandom.h"
 
 using engine::GameObject;
-using engine::Random;
 using engine::Vector3;
 
 namespace {
@@ -29,8 +28,8 @@ constexpr float kMinSquaredSpacing = 10.0f;
 constexpr float kGroundMargin = 4.0f;
 // The rocket points upward while its rotation lies within this many degrees of upright.
 constexpr float kUpwardLimit = 94.0f;
-// A sky crowded enough to reject every spot would otherwise hang the frame; after this many
-// draws the last spot is taken as it is.
+// A sky crowded enough to reject every spot (all of a kind parked on the one line a narrow band
+// leaves) would otherwise hang the game; after this many draws the last spot is taken as it is.
 constexpr int kMaxPlacementAttempts = 2000;
 
 bool PointsUpward(float rotation) { return !(rotation > kUpwardLimit) && !(rotation < -kUpwardLimit); }
@@ -46,8 +45,9 @@ void GP_SpawnedObjects::Awake() {
     }
     rbThis = gameObject().GetComponent<engine::Rigidbody2D>();
     if (GameObject* player = GameObject::FindWithTag(Tags::Player)) rbPlayer = player->GetComponent<engine::Rigidbody2D>();
-    if (GameObject* controller = GameObject::FindWithTag(Tags::GameController))
-        _Pool = controller->GetComponent<GP_SpawnedObjectsPool>();
+    // The scene may tag more than one object as its controller; the pool is on one of them.
+    for (GameObject* controller : GameObject::FindGameObjectsWithTag(Tags::GameController))
+        if ((_Pool = controller->GetComponent<GP_SpawnedObjectsPool>())) break;
     spriteRenderer = gameObject().GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
@@ -103,7 +103,7 @@ void GP_SpawnedObjects::InitBlackHole(bool side) {
     objCanRotate = true;
     objCanShrink = true;
     SetShrinkProperties(0.5f, 0.7f, 0.0f);
-    RotateSpeed = Random::Range(-10.0f, -3.0f);
+    RotateSpeed = SkyRandom::Get().Range(-10.0f, -3.0f);
 }
 
 void GP_SpawnedObjects::HasZigZagMove(bool ZigZagNot0) {
@@ -113,7 +113,7 @@ void GP_SpawnedObjects::HasZigZagMove(bool ZigZagNot0) {
 
 void GP_SpawnedObjects::CanRotate() {
     objCanRotate = true;
-    RotateSpeed = Random::Range(-10.0f, 10.0f);
+    RotateSpeed = SkyRandom::Get().Range(-10.0f, 10.0f);
 }
 
 void GP_SpawnedObjects::CanShrink() { objCanShrink = true; }
@@ -158,16 +158,17 @@ float GP_SpawnedObjects::Boundry_Bottom() const {
 }
 
 void GP_SpawnedObjects::ChooseCandidate(float& x, float& y) const {
+    SkyRandom& random = SkyRandom::Get();
     const Vector3 cam = m_Camera ? m_Camera->transform().position() : Vector3{};
-    const float u = Random::value();
+    const float u = random.value();
     if (u > 0.5f) {
         // Top entry: anywhere across the area, beyond the view in the direction of flight.
-        x = Random::Range(Boundry_Left(), Boundry_Right());
-        y = UpdateUp ? Random::Range(cam.y + camY, Boundry_Top()) : Random::Range(Boundry_Bottom(), cam.y - camY);
+        x = random.Range(Boundry_Left(), Boundry_Right());
+        y = UpdateUp ? random.Range(cam.y + camY, Boundry_Top()) : random.Range(Boundry_Bottom(), cam.y - camY);
     } else {
-        // Side entry: at the left or right edge of the view.
-        y = UpdateUp ? Random::Range(cam.y, Boundry_Top()) : Random::Range(Boundry_Bottom(), cam.y - camY);
-        const float u2 = Random::value();
+        // Side entry: at the left or right edge of the view; climbing, from the view's centre line.
+        y = UpdateUp ? random.Range(cam.y, Boundry_Top()) : random.Range(Boundry_Bottom(), cam.y - camY);
+        const float u2 = random.value();
         x = u2 > 0.5f ? cam.x - camX : cam.x + camX;
     }
 }
@@ -192,7 +193,7 @@ void GP_SpawnedObjects::RandomizePosition() {
         // The whole band lies below the margin: the margin itself is the only allowed spot.
         if (y < kGroundMargin) y = kGroundMargin;
     } else {
-        while (y < kGroundMargin) y = Random::Range(cameraY + camY, top);
+        while (y < kGroundMargin) y = SkyRandom::Get().Range(cameraY + camY, top);
     }
 
     transform().SetPosition({x, y, 0.0f});
@@ -233,22 +234,23 @@ bool GP_SpawnedObjects::ClosestObject(Vector3 position) const {
 
 void GP_SpawnedObjects::UpdateShrink() {
     if (!objCanShrink) return;
-    const float w = objShrinkProperties[0] <= 0.0f ? Random::Range(0.7f, 1.5f)
-                                                   : Random::Range(objShrinkProperties[0], objShrinkProperties[1]);
+    SkyRandom& random = SkyRandom::Get();
+    const float w = objShrinkProperties[0] <= 0.0f ? random.Range(0.7f, 1.5f)
+                                                   : random.Range(objShrinkProperties[0], objShrinkProperties[1]);
     const float h = objShrinkProperties[2] > 0.0f ? objShrinkProperties[2] : w;
     transform().SetLocalScale({w, h, 1.0f});
 }
 
 void GP_SpawnedObjects::UpdateClouds() {
     if (!objIsCloud) return;
-    speedForward = static_cast<float>(Random::Range(4, 20));
-    if (!objIsBCloud && spriteRenderer) spriteRenderer->color.a = Random::Range(0.6f, 0.9f);
+    speedForward = static_cast<float>(SkyRandom::Get().Range(4, 20));
+    if (!objIsBCloud && spriteRenderer) spriteRenderer->color.a = SkyRandom::Get().Range(0.6f, 0.9f);
 }
 
 void GP_SpawnedObjects::UpdateZigZagMove() {
     if (!objIsZigZagMove || objZigZagNot0) return;
-    speedForward = Random::Range(-speedForward, speedForward);
-    speedUp = Random::Range(-speedUp, speedUp);
+    speedForward = SkyRandom::Get().Range(-speedForward, speedForward);
+    speedUp = SkyRandom::Get().Range(-speedUp, speedUp);
 }
 
 // --- contacts ---

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -181,12 +182,14 @@ TEST_F(AudioServicesTest, TheSoundSwitchSilencesEveryEffectButNotTheMusic) {
     AudioSource& shared = *audio->_Audio;
     music->Music_OnPlay();
     audio->SetEnabled(false);
-    const std::vector<void (GLB_AudioHandler::*)()> effects = {
-        &GLB_AudioHandler::Audio_BtnClick, &GLB_AudioHandler::Audio_UI_1,       &GLB_AudioHandler::Audio_UI_2,
-        &GLB_AudioHandler::Audio_Coin,     &GLB_AudioHandler::Audio_Fuel,       &GLB_AudioHandler::Audio_Repair,
-        &GLB_AudioHandler::RocketExplosion, &GLB_AudioHandler::Explosion_01,    &GLB_AudioHandler::Explosion_02,
-        &GLB_AudioHandler::Explosion_03,   &GLB_AudioHandler::Audio_AdFinished};
-    for (auto effect : effects) (audio->*effect)();
+    // Lambdas rather than member pointers: g++'s vptr sanitizer misreads calls through the latter.
+    GLB_AudioHandler* a = audio;
+    const std::vector<std::function<void()>> effects = {
+        [a] { a->Audio_BtnClick(); }, [a] { a->Audio_UI_1(); },      [a] { a->Audio_UI_2(); },
+        [a] { a->Audio_Coin(); },     [a] { a->Audio_Fuel(); },      [a] { a->Audio_Repair(); },
+        [a] { a->RocketExplosion(); }, [a] { a->Explosion_01(); },   [a] { a->Explosion_02(); },
+        [a] { a->Explosion_03(); },   [a] { a->Audio_AdFinished(); }};
+    for (const auto& effect : effects) effect();
     audio->PlayAudio(audio->AdFinished);
     EXPECT_EQ(shared.voiceCount(), 0);
     EXPECT_TRUE(music->Music_IsPlaying());
@@ -194,7 +197,7 @@ TEST_F(AudioServicesTest, TheSoundSwitchSilencesEveryEffectButNotTheMusic) {
     // Switched on, each one sounds, and those started together overlap.
     audio->SetEnabled(true);
     Time::time = 1.0f;
-    for (auto effect : effects) (audio->*effect)();
+    for (const auto& effect : effects) effect();
     EXPECT_EQ(shared.voiceCount(), static_cast<int>(effects.size()));
     // Turning the switch off does not cut what is already playing.
     audio->SetEnabled(false);
