@@ -93,12 +93,24 @@ enum class Kind { Enter, Stay, Exit };
 void SendTo(Collider2D& self, Collider2D& other, Kind kind) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
     if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    // Copies, because a callback may add components. A callback may also send callbacks of its
+    // own (a collider it deactivates reports its exits at once), so each nesting level keeps its
+    // own list; the lists are kept from step to step, and a step allocates nothing once warm.
+    static std::vector<std::vector<Component*>> scratch;
+    static size_t depth = 0;
+    if (scratch.size() <= depth) scratch.resize(depth + 1);
+    struct Level {
+        size_t& d;
+        explicit Level(size_t& depthRef) : d(depthRef) { ++d; }
+        ~Level() { --d; }
+    } level(depth);
     for (GameObject* obj : targets) {
         if (!obj || obj->isDestroyed() || !obj->activeInHierarchy()) continue;
-        // Copy: a callback may add components.
-        std::vector<Component*> comps;
-        for (auto& c : obj->components()) comps.push_back(c.get());
-        for (Component* c : comps) {
+        const size_t mine = depth - 1;  // indexed afresh each time: a nested level may grow `scratch`
+        scratch[mine].clear();
+        for (auto& c : obj->components()) scratch[mine].push_back(c.get());
+        for (size_t i = 0; i < scratch[mine].size(); ++i) {
+            Component* c = scratch[mine][i];
             if (!c->isActiveAndEnabled()) continue;
             switch (kind) {
                 case Kind::Enter: c->OnTriggerEnter2D(other); break;
@@ -207,9 +219,11 @@ void Physics2D::Simulate(float dt) {
     s.syncedCounter = Transform::changeCounter();
 
     // Callbacks may deactivate objects, which edits the lists: work from copies and re-check.
-    std::vector<Pair> entered = s.entered;
-    std::vector<Pair> exited = s.exited;
-    std::vector<Pair> staying;
+    // The copies are kept between steps (a step never runs inside another).
+    static std::vector<Pair> entered, exited, staying;
+    entered = s.entered;
+    exited = s.exited;
+    staying.clear();
     for (auto& p : s.overlapping)
         if (std::find(entered.begin(), entered.end(), p) == entered.end()) staying.push_back(p);
     for (auto& p : entered)
