@@ -267,6 +267,11 @@ void World::ProcessDestroyQueue() {
             needsCompact_ = true;
         }
     }
+    // A later removal of something that went now (with its parent, or by an earlier call) is
+    // void: the memory is freed at the end of this frame and may hold a new object by then.
+    std::erase_if(destroyQueue_, [](const PendingDestroy& d) {
+        return (d.obj && d.obj->destroyed_) || (d.comp && d.comp->life_.destroyed);
+    });
 }
 
 void World::Compact() {

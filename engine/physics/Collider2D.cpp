@@ -19,6 +19,12 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() {
     Physics2D::ForgetCollider(this);
     DestroyFixture();
+    // The static body of a collider without a rigidbody is its own and goes with it; the
+    // destroyed mark comes only after OnDestroy, so DestroyFixture keeps it above.
+    if (ownStaticBody_) {
+        Physics2D::World().DestroyBody(ownStaticBody_);
+        ownStaticBody_ = nullptr;
+    }
 }
 
 bool Collider2D::ScaleChanged() const { return !(transform().lossyScale() == builtScale_); }
