@@ -191,6 +191,11 @@ void Physics2D::SyncBeforeStep() {
         if (c->inPhysics() && c->ShapeChanged() && !c->Reshape()) RemoveCollider(c);
         if (!c->inPhysics()) c->EnsureFixture();
     }
+    SyncTransforms();
+}
+
+void Physics2D::SyncTransforms() {
+    State& s = S();
     if (Transform::changeCounter() == s.syncedCounter) return;
     for (Rigidbody2D* rb : s.bodies)
         if (rb->isActiveAndEnabled()) rb->PullFromTransformIfMoved();

@@ -42,6 +42,9 @@ public:
     static void ForgetCollider(Collider2D* c);
     // Body and fixture set-up that was deferred until every component of an object existed.
     static void SyncBeforeStep();
+    // Bodies take up the poses their objects were moved to since the last step. The renderer
+    // calls it too, so an object placed in this frame's Update is drawn where it was placed.
+    static void SyncTransforms();
     static int overlappingPairCount();
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Screen.h"
@@ -110,6 +111,8 @@ void RenderSystem::OnResize() {
 }
 
 const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
+    // Interpolated bodies are drawn at their body's pose: bring moved objects' bodies along first.
+    Physics2D::SyncTransforms();
     drawList_.clear();
     Camera* camera = Camera::main();
     if (!camera || Screen::height() <= 0) return drawList_;

@@ -215,6 +215,14 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenTheObjectIsBuilt) {
 
 // With a device (SDL's disk driver, which writes the mix to a file), the mixer follows the
 // source: one channel per sound, paused, resumed, stopped and turned down with it.
+// The summed volume of the channels that are playing now, whichever channels the mixer picked.
+int PlayingVolume() {
+    int sum = 0;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c)) sum += Mix_Volume(c, -1);
+    return sum;
+}
+
 TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
     const std::string file = ::testing::TempDir() + "skyward-audio-" + std::to_string(::getpid()) + ".raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -231,10 +239,10 @@ TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
     source->Play();
     source->PlayOneShot(&long2);
     EXPECT_EQ(Mix_Playing(-1), 2);
-    EXPECT_EQ(Mix_Volume(0, -1) + Mix_Volume(1, -1), 2 * 64);
+    EXPECT_EQ(PlayingVolume(), 2 * 64);
     source->volume = 0.25f;
     source->Update();
-    EXPECT_EQ(Mix_Volume(0, -1) + Mix_Volume(1, -1), 2 * 32);
+    EXPECT_EQ(PlayingVolume(), 2 * 32);
     source->Pause();
     EXPECT_EQ(Mix_Paused(-1), 2);
     source->UnPause();
@@ -242,7 +250,7 @@ TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
     source->volume = 1.0f;
     source->PlayOneShot(&long2, 0.5f);  // a new sound brings the others to the new volume as well
     EXPECT_EQ(Mix_Playing(-1), 3);
-    EXPECT_EQ(Mix_Volume(0, -1) + Mix_Volume(1, -1) + Mix_Volume(2, -1), 128 + 128 + 64);
+    EXPECT_EQ(PlayingVolume(), 128 + 128 + 64);
     source->gameObject().SetActive(false);
     EXPECT_EQ(Mix_Playing(-1), 0);
     source->gameObject().SetActive(true);
