@@ -20,6 +20,15 @@ void SetText(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
+// A gauge running low turns its line to a warning colour, white again once it is refilled.
+constexpr float kLowRatio = 0.25f;
+
+void SetGauge(engine::Text* text, const std::string& label, float ratio, engine::Color low) {
+    if (!text) return;
+    text->text = label + " " + Percent(ratio);
+    text->color = ratio <= kLowRatio ? low : engine::Color::Hex(0xFFFFFF);
+}
+
 }  // namespace
 
 void GP_FlightOverlay::Start() {
@@ -37,9 +46,11 @@ void GP_FlightOverlay::Update() {
     }
 }
 
-void GP_FlightOverlay::UpdateHealthBar(float ratio) { SetText(txtHealth, "Health " + Percent(ratio)); }
+void GP_FlightOverlay::UpdateHealthBar(float ratio) {
+    SetGauge(txtHealth, "Health", ratio, engine::Color::Hex(0xEF476F));
+}
 
-void GP_FlightOverlay::UpdateFuelBar(float ratio) { SetText(txtFuel, "Fuel " + Percent(ratio)); }
+void GP_FlightOverlay::UpdateFuelBar(float ratio) { SetGauge(txtFuel, "Fuel", ratio, engine::Color::Hex(0xFFB703)); }
 
 void GP_FlightOverlay::UpdateMaxHeight(std::int32_t height) {
     FlightHeight = height;
@@ -51,7 +62,11 @@ void GP_FlightOverlay::UpdateCoinCollected(std::int32_t coins) {
     SetText(txtCoins, "Coins " + std::to_string(coins));
 }
 
-void GP_FlightOverlay::UpdateTotalCoins(std::int32_t totalCoins) { CoinsTotal = totalCoins; }
+// At the end the flight's coins take in the height coins; the read-out shows what was earned.
+void GP_FlightOverlay::UpdateTotalCoins(std::int32_t totalCoins) {
+    CoinsTotal = totalCoins;
+    SetText(txtCoins, "Coins " + std::to_string(totalCoins));
+}
 
 void GP_FlightOverlay::EndGame(const GP_Records& csRecords) {
     FlightHeight = csRecords.HighestReach;

@@ -21,6 +21,7 @@
 #include "game/flight/GP_Records.h"
 #include "game/flight/RocketMovement.h"
 #include "game/flight/WS_GamePlay.h"
+#include "game/flight_ui/Canvas_SafeArea.h"
 #include "game/scenes/FlightTemplates.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/SkySetup.h"
@@ -29,10 +30,12 @@ using namespace engine;
 
 namespace {
 
-// The view is 10 units wide (the sky places side entries 5 units from its centre), and the
-// rocket starts in its lower part so the player sees what lies ahead.
-constexpr float kCameraHalfHeight = 8.9f;
-constexpr float kCameraAboveRocket = 4.0f;
+// The sky places new objects 7 units above the view's centre or 5 units to its sides and
+// recycles them once they are 7 units below it. A view 13.6 units tall (7.65 wide) keeps all of
+// that just off screen, so nothing pops in or out where the player looks. The rocket starts in
+// the lower quarter, about nine units of sky ahead of its nose.
+constexpr float kCameraHalfHeight = 6.8f;
+constexpr float kCameraAboveRocket = 3.4f;
 
 // The rocket drawing is 100 x 220 with the nozzle mouth at (50, 214): 1 x 2.2 units, centred.
 constexpr float kRocketWidth = 1.0f;
@@ -175,16 +178,26 @@ GP_FlightOverlay& BuildOverlay() {
     rt.anchorMin = {0, 0};
     rt.anchorMax = {1, 1};
     rt.sizeDelta = {0, 0};
-    Transform& root = canvasObj.transform();
     auto& overlay = canvasObj.AddComponent<GP_FlightOverlay>();
 
-    // Read-outs down the top-left corner.
+    // Everything of the display keeps clear of notches and rounded corners.
+    GameObject& safeArea = AddUi("SafeArea", canvasObj.transform(), {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* safeRect = safeArea.GetComponent<RectTransform>();
+    safeRect->anchorMax = {1, 1};
+    safeArea.AddComponent<Canvas_SafeArea>();
+    Transform& root = safeArea.transform();
+
+    // Read-outs on a dark card in the top-left corner, legible over any sky.
     const Vector2 topLeft{0, 1};
-    const Vector2 size{600, 80};
-    float y = -60;
+    GameObject& card = AddUi("pnlReadouts", root, topLeft, topLeft, {36, -36}, {460, 330});
+    auto& cardImage = card.AddComponent<Image>();
+    cardImage.sprite.file = "hud_panel.svg";
+    cardImage.raycastTarget = false;
+    const Vector2 size{420, 72};
+    float y = -22;
     for (Text** slot : {&overlay.txtHealth, &overlay.txtFuel, &overlay.txtHeight, &overlay.txtCoins}) {
-        *slot = &AddText("Readout", root, topLeft, topLeft, {50, y}, size, 56, TextAlign::Left);
-        y -= 80;
+        *slot = &AddText("Readout", card.transform(), topLeft, topLeft, {34, y}, size, 50, TextAlign::Left);
+        y -= 72;
     }
     overlay.txtHealth->gameObject().SetName("txtHealth");
     overlay.txtFuel->gameObject().SetName("txtFuel");

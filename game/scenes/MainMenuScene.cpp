@@ -45,23 +45,46 @@ Button& AddButton(const std::string& name, Transform& parent, const std::string&
     return b;
 }
 
-// A rocket on its ground under the title, drawn in the world behind the menu.
+// The menu's picture, drawn in the world behind the buttons: the rocket standing on its
+// ground under the buttons, and a few clouds in the gaps between them. The camera shows 17.8
+// units of height, 108 reference units of the canvas each.
+constexpr float kGroundTopY = -6.2f;
+constexpr float kGrassLineY = kGroundTopY - 0.26f;  // the wavy grass edge lies under the tile's top
+constexpr float kRocketScale = 1.4f;
+constexpr float kRocketHeight = 2.2f;
+
+void AddCloud(const char* sprite, Vector2 drawing, Vector3 where, float scale, float alpha) {
+    GameObject& cloud = GameObject::Create("MenuCloud");
+    cloud.transform().SetPosition(where);
+    auto& c = cloud.AddComponent<SpriteRenderer>();
+    c.sprite.file = sprite;
+    c.sprite.size = drawing / 100.0f * scale;
+    c.color.a = alpha;
+    c.sortingLayerName = "Clouds";
+}
+
 void BuildBackdrop() {
     GameObject& ground = GameObject::Create("MenuGround");
-    ground.transform().SetPosition({0, -6.2f, 0});
+    ground.transform().SetPosition({0, kGroundTopY, 0});
     auto& g = ground.AddComponent<SpriteRenderer>();
     g.sprite.file = "ground.svg";
     g.sprite.size = {26.417f, 3.3f};
     g.sprite.pivot = {0.5f, 1.0f};
     g.sortingLayerName = "Background";
 
+    // Its nozzle rests on the grass, well below the row of small buttons.
     GameObject& rocket = GameObject::Create("MenuRocket");
-    rocket.transform().SetPosition({0, -6.2f + 1.1f * 1.4f, 0});
-    rocket.transform().SetLocalScale({1.4f, 1.4f, 1});
+    rocket.transform().SetPosition({0, kGrassLineY + kRocketHeight * 0.5f * kRocketScale, 0});
+    rocket.transform().SetLocalScale({kRocketScale, kRocketScale, 1});
     auto& r = rocket.AddComponent<SpriteRenderer>();
     r.sprite.file = "rocket.svg";
-    r.sprite.size = {1.0f, 2.2f};
+    r.sprite.size = {1.0f, kRocketHeight};
     r.sortingLayerName = "Player";
+
+    AddCloud("cloud_white_0.svg", {248, 142}, {-3.4f, 7.7f, 0}, 1.0f, 0.85f);
+    AddCloud("cloud_white_4.svg", {168, 96}, {3.6f, 3.3f, 0}, 0.9f, 0.75f);
+    AddCloud("cloud_white_2.svg", {196, 154}, {-3.3f, -3.5f, 0}, 0.9f, 0.8f);
+    AddCloud("cloud_white_6.svg", {268, 92}, {3.5f, -2.6f, 0}, 0.8f, 0.7f);
 }
 
 }  // namespace

@@ -58,8 +58,7 @@ void SetupPlaceholderScene(int index, const std::string& name) {
     rt.sizeDelta = {0, 0};
     Color dark = Color::Hex(0x2B2D42);
     AddLabel(canvasObj.transform(), name, {0, 500}, 96, index == 4 ? Color::Hex(0xFFFFFF) : dark);
-    AddLabel(canvasObj.transform(), "Scene " + std::to_string(index), {0, 380}, 56,
-             index == 4 ? Color::Hex(0xFFFFFF) : dark);
+    AddLabel(canvasObj.transform(), "Coming soon", {0, 380}, 56, index == 4 ? Color::Hex(0xFFFFFF) : dark);
     // The ways out of each menu: the upgrade menu leads to a flight and the store, the store back
     // to the upgrades; every stand-in also leads to the main menu.
     struct Exit {

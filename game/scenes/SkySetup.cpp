@@ -19,6 +19,8 @@ namespace {
 // The play field: 44 by 44 units around the view, leaning 15 units ahead while the rocket climbs.
 constexpr float kFieldSize = 44.0f;
 constexpr float kStartLean = 15.0f;
+// Out of every view and every sensor: far below the ground.
+constexpr engine::Vector3 kBackstage{0.0f, -1000.0f, 0.0f};
 
 GameObject& ControllerObject(const SkySetupRefs& refs) {
     if (refs.gameController) return *refs.gameController;
@@ -85,9 +87,14 @@ SkySetupResult SetupSky(const SkySetupRefs& refs) {
     field.rbPlayer = rbRocket;
     field._Collider = &box;
 
+    // The sky's objects are made inside their parents and wait there until they are first
+    // placed. The parents stand far below the ground, so an object that is switched into play
+    // is never drawn at its birthplace in the frame before physics catches up with its new spot.
     GameObject& wrapperEnemies = GameObject::Create("WrapperEnemies");
     GameObject& wrapperClouds = GameObject::Create("WrapperClouds");
     GameObject& wrapperBonus = GameObject::Create("WrapperBonus");
+    for (GameObject* wrapper : {&wrapperEnemies, &wrapperClouds, &wrapperBonus})
+        wrapper->transform().SetPosition(kBackstage);
 
     GameObject& clouds = GameObject::Create("SpawnerClouds");
     auto& spawnerClouds = clouds.AddComponent<GP_SpawnerClouds>();

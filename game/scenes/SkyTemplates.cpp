@@ -110,13 +110,14 @@ const SkyLook kAliens[] = {
 // White clouds carry no tag: the rocket passes through them; they still need a collider so the
 // play-field boundary sees them leave.
 const SkyLook kWhiteClouds[] = {
-    {"Cloud1", "cloud_white_0.svg", {248, 142}, "Clouds", 0, false, Shape::Box, {220, 90}, {124, 92}, "", "", false},
-    {"Cloud2", "cloud_white_1.svg", {320, 108}, "Clouds", 1, false, Shape::Box, {290, 70}, {160, 60}, "", "", false},
-    {"Cloud3", "cloud_white_2.svg", {196, 154}, "Clouds", 2, false, Shape::Box, {170, 110}, {98, 84}, "", "", false},
-    {"Cloud4", "cloud_white_3.svg", {272, 132}, "Clouds", 3, false, Shape::Box, {240, 84}, {136, 76}, "", "", false},
-    {"Cloud5", "cloud_white_4.svg", {168, 96}, "Clouds", 4, false, Shape::Box, {148, 62}, {84, 56}, "", "", false},
-    {"Cloud6", "cloud_white_5.svg", {350, 170}, "Clouds", 5, false, Shape::Box, {316, 116}, {175, 96}, "", "", false},
-    {"Cloud7", "cloud_white_6.svg", {268, 92}, "Clouds", 6, false, Shape::Box, {240, 56}, {134, 52}, "", "", false},
+    {"Cloud1", "cloud_white_0.svg", {248, 142}, "Clouds", 0, false, Shape::Box, {248, 142}, {124, 71}, "", "", false},
+    {"Cloud2", "cloud_white_1.svg", {320, 108}, "Clouds", 1, false, Shape::Box, {320, 108}, {160, 54}, "", "", false},
+    {"Cloud3", "cloud_white_2.svg", {196, 154}, "Clouds", 2, false, Shape::Box, {196, 154}, {98, 77}, "", "", false},
+    {"Cloud4", "cloud_white_3.svg", {272, 132}, "Clouds", 3, false, Shape::Box, {272, 132}, {136, 66}, "", "", false},
+    {"Cloud5", "cloud_white_4.svg", {168, 96}, "Clouds", 4, false, Shape::Box, {168, 96}, {84, 48}, "", "", false},
+    {"Cloud6", "cloud_white_5.svg", {350, 170}, "Clouds", 5, false, Shape::Box, {350, 170}, {175, 85}, "", "",
+     false},
+    {"Cloud7", "cloud_white_6.svg", {268, 92}, "Clouds", 6, false, Shape::Box, {268, 92}, {134, 46}, "", "", false},
 };
 const SkyLook kBlackClouds[] = {
     {"BCloud1", "cloud_black_0.svg", {272, 202}, "Clouds", 10, false, Shape::Box, {240, 100}, {136, 96},
