@@ -25,6 +25,7 @@
 #include "game/scenes/FlightTemplates.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/SkySetup.h"
+#include "game/scenes/UiBuild.h"
 
 using namespace engine;
 
@@ -149,21 +150,9 @@ RocketParts BuildRocket() {
     return {&rocket, &movement, &body};
 }
 
-GameObject& AddUi(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 pos,
-                  Vector2 size) {
-    GameObject& o = GameObject::Create(name, &parent);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchorMin = anchor;
-    rt.anchorMax = anchor;
-    rt.pivot = pivot;
-    rt.anchoredPosition = pos;
-    rt.sizeDelta = size;
-    return o;
-}
-
 Text& AddText(const std::string& name, Transform& parent, Vector2 anchor, Vector2 pivot, Vector2 pos, Vector2 size,
               float fontSize, TextAlign align) {
-    auto& t = AddUi(name, parent, anchor, pivot, pos, size).AddComponent<Text>();
+    auto& t = UiBuild::Rect(name, parent, pos, size, anchor, pivot).AddComponent<Text>();
     t.fontSize = fontSize;
     t.alignment = align;
     t.bold = true;
@@ -172,16 +161,11 @@ Text& AddText(const std::string& name, Transform& parent, Vector2 anchor, Vector
 }
 
 GP_FlightOverlay& BuildOverlay() {
-    GameObject& canvasObj = GameObject::Create("FlightCanvas");
-    canvasObj.AddComponent<Canvas>();
-    auto& rt = canvasObj.AddComponent<RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
+    GameObject& canvasObj = UiBuild::ScreenCanvas("FlightCanvas");
     auto& overlay = canvasObj.AddComponent<GP_FlightOverlay>();
 
     // Everything of the display keeps clear of notches and rounded corners.
-    GameObject& safeArea = AddUi("SafeArea", canvasObj.transform(), {0, 0}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    GameObject& safeArea = UiBuild::Rect("SafeArea", canvasObj.transform(), {0, 0}, {0, 0}, {0, 0}, {0.5f, 0.5f});
     auto* safeRect = safeArea.GetComponent<RectTransform>();
     safeRect->anchorMax = {1, 1};
     safeArea.AddComponent<Canvas_SafeArea>();
@@ -189,7 +173,7 @@ GP_FlightOverlay& BuildOverlay() {
 
     // Read-outs on a dark card in the top-left corner, legible over any sky.
     const Vector2 topLeft{0, 1};
-    GameObject& card = AddUi("pnlReadouts", root, topLeft, topLeft, {36, -36}, {460, 330});
+    GameObject& card = UiBuild::Rect("pnlReadouts", root, {36, -36}, {460, 330}, topLeft, topLeft);
     auto& cardImage = card.AddComponent<Image>();
     cardImage.sprite.file = "hud_panel.svg";
     cardImage.raycastTarget = false;
@@ -206,7 +190,7 @@ GP_FlightOverlay& BuildOverlay() {
 
     // After the end: a panel with the flight's line and the new-flight button (Enter too).
     const Vector2 centre{0.5f, 0.5f};
-    GameObject& panel = AddUi("pnlEndGame", root, centre, centre, {0, 80}, {900, 620});
+    GameObject& panel = UiBuild::Rect("pnlEndGame", root, {0, 80}, {900, 620}, centre, centre);
     auto& panelImage = panel.AddComponent<Image>();
     panelImage.sprite.file = "panel.svg";
     overlay.pnlEndGame = &panel;
@@ -215,7 +199,7 @@ GP_FlightOverlay& BuildOverlay() {
     title.text = "Flight over";
     overlay.txtEndGame = &AddText("txtEndGame", panel.transform(), centre, centre, {0, 60}, {820, 160}, 50,
                                   TextAlign::Center);
-    GameObject& again = AddUi("btnNewFlight", panel.transform(), {0.5f, 0}, {0.5f, 0}, {0, 70}, {560, 170});
+    GameObject& again = UiBuild::Rect("btnNewFlight", panel.transform(), {0, 70}, {560, 170}, {0.5f, 0}, {0.5f, 0});
     again.AddComponent<Image>().sprite.file = "button_primary.svg";
     auto& button = again.AddComponent<Button>();
     button.onClick = {"GP_FlightOverlay.OnClick_NewFlight", [&overlay] { overlay.OnClick_NewFlight(); }};

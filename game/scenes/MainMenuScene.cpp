@@ -13,37 +13,11 @@
 #include "engine/ui/Text.h"
 #include "game/menus/WS_MenuMain.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/UiBuild.h"
 
 using namespace engine;
 
 namespace {
-
-GameObject& AddRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
-    GameObject& o = GameObject::Create(name, &parent);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchoredPosition = pos;
-    rt.sizeDelta = size;
-    return o;
-}
-
-Text& AddLabel(const std::string& name, Transform& parent, const std::string& text, Vector2 pos, float size,
-               Color color) {
-    auto& t = AddRect(name, parent, pos, {1000, size * 1.6f}).AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.bold = true;
-    return t;
-}
-
-Button& AddButton(const std::string& name, Transform& parent, const std::string& sprite, const std::string& label,
-                  Vector2 pos, Vector2 size, float fontSize) {
-    GameObject& o = AddRect(name, parent, pos, size);
-    o.AddComponent<Image>().sprite.file = sprite;
-    auto& b = o.AddComponent<Button>();
-    AddLabel("Label", o.transform(), label, {0, size.y * 0.05f}, fontSize, Color::Hex(0xFFFFFF));
-    return b;
-}
 
 // The menu's picture, drawn in the world behind the buttons: the rocket standing on its
 // ground under the buttons, and a few clouds in the gaps between them. The camera shows 17.8
@@ -97,12 +71,7 @@ void SetupMainMenuScene() {
     cam.transform().SetPosition({0, 0, -10});
     BuildBackdrop();
 
-    GameObject& canvasObj = GameObject::Create("Canvas");
-    canvasObj.AddComponent<Canvas>();
-    auto& rt = canvasObj.AddComponent<RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
+    GameObject& canvasObj = UiBuild::ScreenCanvas("Canvas");
     Transform& root = canvasObj.transform();
 
     GameObject& controllerObj = GameObject::Create("MenuMain");
@@ -110,18 +79,19 @@ void SetupMainMenuScene() {
     menu._Globals = ServiceTemplates::Globals();
 
     const Color dark = Color::Hex(0x2B2D42);
-    AddLabel("txtTitle", root, "SKYWARD", {0, 620}, 150, dark);
-    AddLabel("txtSubtitle", root, "How high can you fly?", {0, 480}, 56, dark);
+    UiBuild::Label("txtTitle", root, "SKYWARD", {0, 620}, 150, dark);
+    UiBuild::Label("txtSubtitle", root, "How high can you fly?", {0, 480}, 56, dark);
 
-    Button& start = AddButton("btnStart", root, "button_primary.svg", "START", {0, 160}, {660, 220}, 96);
+    Button& start = UiBuild::SpriteButton("btnStart", root, "button_primary.svg", "START", {0, 160}, {660, 220}, 96);
     start.onClick = {"WS_MenuMain.On_StartGame", [&menu] { menu.On_StartGame(); }};
     start.isDefault = true;
 
     // Stand-ins for the menus that come later, so their scenes can be visited.
     const char* names[] = {"", "Upgrades", "Store", "Records"};
     for (int target = 1; target <= 3; ++target) {
-        Button& b = AddButton("btnScene" + std::to_string(target), root, "button_secondary.svg", names[target],
-                              {340.0f * static_cast<float>(target - 2), -110}, {310, 110}, 44);
+        Button& b = UiBuild::SpriteButton("btnScene" + std::to_string(target), root, "button_secondary.svg",
+                                          names[target], {340.0f * static_cast<float>(target - 2), -110},
+                                          {310, 110}, 44);
         b.onClick = {"Placeholder.Load" + std::to_string(target), [target] { World::LoadScene(target); }};
     }
 }

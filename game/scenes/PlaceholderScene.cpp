@@ -11,35 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/UiBuild.h"
 
 using namespace engine;
 
 namespace {
 
-GameObject& AddRect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size) {
-    GameObject& o = GameObject::Create(name, &parent);
-    auto& rt = o.AddComponent<RectTransform>();
-    rt.anchoredPosition = pos;
-    rt.sizeDelta = size;
-    return o;
-}
-
-void AddLabel(Transform& parent, const std::string& text, Vector2 pos, float size, Color color) {
-    GameObject& o = AddRect("Label", parent, pos, {1000, size * 1.6f});
-    auto& t = o.AddComponent<Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.color = color;
-    t.bold = true;
-}
-
 void AddSceneButton(Transform& parent, int target, const std::string& label, Vector2 pos, bool primary) {
-    GameObject& o = AddRect("Button" + std::to_string(target), parent, pos, {600, 150});
-    auto& img = o.AddComponent<Image>();
-    img.sprite.file = primary ? "button_primary.svg" : "button_secondary.svg";
-    auto& b = o.AddComponent<Button>();
+    Button& b = UiBuild::SpriteButton("Button" + std::to_string(target), parent,
+                                      primary ? "button_primary.svg" : "button_secondary.svg", label, pos,
+                                      {600, 150}, 56);
     b.onClick = {"Placeholder.Load" + std::to_string(target), [target] { World::LoadScene(target); }};
-    AddLabel(o.transform(), label, {0, 8}, 56, Color::Hex(0xFFFFFF));
 }
 
 }  // namespace
@@ -50,15 +32,11 @@ void SetupPlaceholderScene(int index, const std::string& name) {
     camera.backgroundColor = Color::Hex(index == 4 ? 0x0F2645 : 0xC5E9E9);
     cam.transform().SetPosition({0, 0, -10});
 
-    GameObject& canvasObj = GameObject::Create("Canvas");
-    canvasObj.AddComponent<Canvas>();
-    auto& rt = canvasObj.AddComponent<RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 1};
-    rt.sizeDelta = {0, 0};
+    GameObject& canvasObj = UiBuild::ScreenCanvas("Canvas");
     Color dark = Color::Hex(0x2B2D42);
-    AddLabel(canvasObj.transform(), name, {0, 500}, 96, index == 4 ? Color::Hex(0xFFFFFF) : dark);
-    AddLabel(canvasObj.transform(), "Coming soon", {0, 380}, 56, index == 4 ? Color::Hex(0xFFFFFF) : dark);
+    const Color ink = index == 4 ? Color::Hex(0xFFFFFF) : dark;
+    UiBuild::Label("Label", canvasObj.transform(), name, {0, 500}, 96, ink);
+    UiBuild::Label("Label", canvasObj.transform(), "Coming soon", {0, 380}, 56, ink);
     // The ways out of each menu: the upgrade menu leads to a flight and the store, the store back
     // to the upgrades; every stand-in also leads to the main menu.
     struct Exit {

@@ -65,18 +65,18 @@ TEST(SortingLayersTest, DefaultAlwaysExistsAndUnknownNamesDrawWithIt) {
 }
 
 TEST_F(DrawListTest, SortedByLayerThenOrderThenCreation) {
-    struct Spec {
+    struct Wanted {
         const char* name;
         const char* layer;
         int order;
     };
     // Created in this order; expected draw order is back to front.
-    const Spec specs[] = {
+    const Wanted wanted[] = {
         {"player", "Player", 0},       {"sky", "Background", 5}, {"cloudHigh", "Clouds", 3},
         {"cloudA", "Clouds", -1},      {"cloudB", "Clouds", -1}, {"unknownLayer", "NoSuchLayer", 0},
         {"effect", "Effects", -100},   {"skyBack", "Background", -5}, {"defaultLayer", "Default", 1},
     };
-    for (const Spec& s : specs) {
+    for (const Wanted& s : wanted) {
         auto& r = MakeSprite(s.name);
         r.sortingLayerName = s.layer;
         r.sortingOrder = s.order;
