@@ -51,8 +51,8 @@ void BuildSprites(int count) {
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<Camera>().orthographicSize = 10.0f;
 
-    const std::array<const char*, 8> files = {"cloud_white_0.svg", "bird_0.svg",    "balloon_0.svg",
-                                              "airplane_0.svg",    "coin.svg",      "asteroid_big_0.svg",
+    const std::array<const char*, 8> files = {"cloud_white_0.svg", "bird_0.svg",       "balloon_0.svg",
+                                              "airplane_0.svg",    "coin.svg",         "asteroid_big_0.svg",
                                               "alien_0.svg",       "cloud_black_0.svg"};
     const std::array<const char*, 4> layers = {"Clouds", "Enemies", "Bonus", "Default"};
     for (int i = 0; i < count; ++i) {
@@ -87,5 +87,3 @@ void BM_DrawList300Sprites(benchmark::State& state) {
 BENCHMARK(BM_DrawList300Sprites)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-

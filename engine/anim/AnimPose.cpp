@@ -31,9 +31,12 @@ void TintHierarchy(GameObject& obj, const Sampled& s) {
     for (auto& comp : obj.components()) {
         if (comp->lifecycle().destroyed) continue;
         Component* c = comp.get();
-        if (auto* sr = dynamic_cast<SpriteRenderer*>(c)) Tint(sr->color, s);
-        else if (auto* img = dynamic_cast<Image*>(c)) Tint(img->color, s);
-        else if (auto* txt = dynamic_cast<Text*>(c)) Tint(txt->color, s);
+        if (auto* sr = dynamic_cast<SpriteRenderer*>(c))
+            Tint(sr->color, s);
+        else if (auto* img = dynamic_cast<Image*>(c))
+            Tint(img->color, s);
+        else if (auto* txt = dynamic_cast<Text*>(c))
+            Tint(txt->color, s);
     }
     for (Transform* child : obj.transform().children()) TintHierarchy(child->gameObject(), s);
 }

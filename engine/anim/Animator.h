@@ -78,8 +78,8 @@ private:
     std::string currentName_;  // kept apart, so the clip list can change under a playing clip
     float time_ = 0.0f;        // time within the current pass
     bool playing_ = false;
-    bool passStarted_ = false;    // the first tick of a pass also fires the events at its start time
-    bool pendingDefault_ = false;  // defaultClip not found on activation: retried on the first tick
+    bool passStarted_ = false;           // the first tick of a pass also fires the events at its start time
+    bool pendingDefault_ = false;        // defaultClip not found on activation: retried on the first tick
     unsigned long long playSerial_ = 0;  // bumped by Play and deactivation; stale events stop firing
     std::unordered_map<std::string, std::function<void()>> handlers_;
     std::vector<std::pair<float, size_t>> dueScratch_;

@@ -90,14 +90,10 @@ struct Svf {
         ic1 = 2.0f * v1 - ic1;
         ic2 = 2.0f * v2 - ic2;
         switch (type) {
-            case FilterType::Lowpass:
-                return v2;
-            case FilterType::Highpass:
-                return v0 - k * v1 - v2;
-            case FilterType::Bandpass:
-                return v1;
-            case FilterType::None:
-                break;
+            case FilterType::Lowpass: return v2;
+            case FilterType::Highpass: return v0 - k * v1 - v2;
+            case FilterType::Bandpass: return v1;
+            case FilterType::None: break;
         }
         return v0;
     }
@@ -255,20 +251,11 @@ void RenderNote(const Instrument& v, const float* freqs, int freqCount, int star
                        drone, droneCount[u], cycles[u], loopLen, invLoop, offset[u]);
                 };
                 switch (wave) {
-                    case Wave::Sine:
-                        add(AddPartial<Wave::Sine>);
-                        break;
-                    case Wave::Triangle:
-                        add(AddPartial<Wave::Triangle>);
-                        break;
-                    case Wave::Saw:
-                        add(AddPartial<Wave::Saw>);
-                        break;
-                    case Wave::Square:
-                        add(AddPartial<Wave::Square>);
-                        break;
-                    case Wave::Noise:
-                        break;
+                    case Wave::Sine: add(AddPartial<Wave::Sine>); break;
+                    case Wave::Triangle: add(AddPartial<Wave::Triangle>); break;
+                    case Wave::Saw: add(AddPartial<Wave::Saw>); break;
+                    case Wave::Square: add(AddPartial<Wave::Square>); break;
+                    case Wave::Noise: break;
                 }
             }
         }

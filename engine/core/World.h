@@ -43,8 +43,8 @@ public:
 
     // --- scenes ---
     static void RegisterScene(int index, std::string name, SceneSetup setup);
-    static void LoadScene(int index);           // takes effect at the end of the frame
-    static void LoadSceneNow(int index);        // for start-up and tests
+    static void LoadScene(int index);     // takes effect at the end of the frame
+    static void LoadSceneNow(int index);  // for start-up and tests
     static int ActiveSceneIndex() { return activeScene_; }
     static const std::string& ActiveSceneName();
     static int SceneCount() { return static_cast<int>(scenes_.size()); }

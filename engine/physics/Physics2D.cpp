@@ -92,7 +92,8 @@ enum class Kind { Enter, Stay, Exit };
 // another object, to that object's components too.
 void SendTo(Collider2D& self, Collider2D& other, Kind kind) {
     GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0]) targets[1] = &rb->gameObject();
+    if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->gameObject() != targets[0])
+        targets[1] = &rb->gameObject();
     // Copies, because a callback may add components. A callback may also send callbacks of its
     // own (a collider it deactivates reports its exits at once), so each nesting level keeps its
     // own list; the lists are kept from step to step, and a step allocates nothing once warm.

@@ -13,7 +13,7 @@ struct AdState {
     RewardedAd* owner = nullptr;  // cleared when the ad object is destroyed
     std::string adUnitId;
     bool loading = false;
-    bool loaded = false;   // ready to show; a shown ad must be loaded again
+    bool loaded = false;  // ready to show; a shown ad must be loaded again
     bool showing = false;
     bool testRequest = false;
 };

@@ -30,10 +30,15 @@ Vector2 ToViewPixels(int windowX, int windowY) {
 
 bool KeyFor(SDL_Keycode code, Key& out) {
     switch (code) {
-        case SDLK_LEFT: case SDLK_a: out = Key::Left; return true;
-        case SDLK_RIGHT: case SDLK_d: out = Key::Right; return true;
-        case SDLK_ESCAPE: case SDLK_p: out = Key::Escape; return true;
-        case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_SPACE: out = Key::Enter; return true;
+        case SDLK_LEFT:
+        case SDLK_a: out = Key::Left; return true;
+        case SDLK_RIGHT:
+        case SDLK_d: out = Key::Right; return true;
+        case SDLK_ESCAPE:
+        case SDLK_p: out = Key::Escape; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+        case SDLK_SPACE: out = Key::Enter; return true;
         default: return false;
     }
 }
@@ -64,9 +69,8 @@ bool App::Init(const AppOptions& options) {
         }
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.width, options.height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
         if (!window_) {
             LogError("SDL_CreateWindow failed: %s", SDL_GetError());
             return false;

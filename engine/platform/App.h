@@ -10,7 +10,7 @@ namespace engine {
 
 struct AppOptions {
     std::string title = "Skyward";
-    int width = 540;   // window size in points (headless: pixels)
+    int width = 540;  // window size in points (headless: pixels)
     int height = 960;
     bool headless = false;  // software renderer into memory, no window, no audio device needed
     bool audio = true;

@@ -1,16 +1,16 @@
 #include "engine/platform/DataFiles.h"
 
-#include "engine/core/Log.h"
-#include "engine/platform/TemporaryFileName.h"
-
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/TemporaryFileName.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 int Idx(Key k) { return static_cast<int>(k); }
-}
+}  // namespace
 
 void Input::BeginFrame() {
     pointerDown_ = false;

@@ -1,12 +1,13 @@
 #include "engine/platform/TemporaryFileName.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <signal.h>
 #include <string_view>
-#include <unistd.h>
 
 namespace engine {
 

@@ -117,8 +117,8 @@ const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
     Camera* camera = Camera::main();
     if (!camera || Screen::height() <= 0) return drawList_;
     Vector3 c = camera->RenderPosition();
-    ViewMapping view{{c.x, c.y}, camera->pixelsPerUnit(), static_cast<float>(Screen::width()),
-                     static_cast<float>(Screen::height())};
+    ViewMapping view{
+        {c.x, c.y}, camera->pixelsPerUnit(), static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     if (view.pixelsPerUnit <= 0.0f) return drawList_;
     SpriteDraw d;
     for (const SpriteRenderer* r : SpriteRenderer::All()) {
@@ -131,8 +131,8 @@ const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
 
 void RenderSystem::DrawSprite(const SpriteDraw& d) {
     const Sprite& sprite = d.renderer->sprite;
-    SDL_Texture* tex = SpriteCache::Get(sprite.file, static_cast<int>(std::ceil(d.w)),
-                                        static_cast<int>(std::ceil(d.h)));
+    SDL_Texture* tex =
+        SpriteCache::Get(sprite.file, static_cast<int>(std::ceil(d.w)), static_cast<int>(std::ceil(d.h)));
     Uint8 alpha = ToByte(d.color.a);
     if (tex) {
         SDL_SetTextureColorMod(tex, ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b));

@@ -7,8 +7,8 @@
 namespace engine {
 
 struct Sprite {
-    std::string file;        // e.g. "rocket.svg", relative to assets/sprites/
-    Vector2 size{1, 1};      // world units at scale 1 (the SVG is stretched to it)
+    std::string file;           // e.g. "rocket.svg", relative to assets/sprites/
+    Vector2 size{1, 1};         // world units at scale 1 (the SVG is stretched to it)
     Vector2 pivot{0.5f, 0.5f};  // 0..1 from the bottom-left corner of the drawing
     bool empty() const { return file.empty(); }
     bool operator==(const Sprite&) const = default;

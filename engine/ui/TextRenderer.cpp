@@ -41,7 +41,8 @@ void BlendOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
             float fd = static_cast<float>(da) / 255.0f * (1.0f - fs);
             float fo = fs + fd;
             auto channel = [&](int shift) {
-                float c = (static_cast<float>((s >> shift) & 0xFF) * fs + static_cast<float>((d >> shift) & 0xFF) * fd) / fo;
+                float c =
+                    (static_cast<float>((s >> shift) & 0xFF) * fs + static_cast<float>((d >> shift) & 0xFF) * fd) / fo;
                 return static_cast<Uint32>(std::lround(c)) << shift;
             };
             Uint32 oa = static_cast<Uint32>(std::lround(fo * 255.0f));
@@ -150,7 +151,8 @@ SDL_Surface* TextRenderer::RenderSurface(const std::string& text, const TextStyl
     }
     for (SDL_Surface* s : fills) SDL_FreeSurface(s);
     for (SDL_Surface* s : outlines) SDL_FreeSurface(s);
-    if (!out && reported_.insert(text).second) LogError("text \"%s\" failed to render: %s", text.c_str(), TTF_GetError());
+    if (!out && reported_.insert(text).second)
+        LogError("text \"%s\" failed to render: %s", text.c_str(), TTF_GetError());
     return out;
 }
 
@@ -158,8 +160,8 @@ std::string TextRenderer::Key(const std::string& text, const TextStyle& s) {
     std::string key;
     key.reserve(text.size() + 40);
     key += std::to_string(s.pixelSize) + (s.bold ? "b" : "r") + std::to_string(s.outline) + ':' +
-           std::to_string((s.r << 16) | (s.g << 8) | s.b) + ':' + std::to_string(static_cast<int>(s.alignment)) +
-           ':' + std::to_string(s.wrapWidth) + '|';
+           std::to_string((s.r << 16) | (s.g << 8) | s.b) + ':' + std::to_string(static_cast<int>(s.alignment)) + ':' +
+           std::to_string(s.wrapWidth) + '|';
     key += text;
     return key;
 }

@@ -20,7 +20,7 @@ namespace engine {
 struct TextStyle {
     int pixelSize = 48;
     bool bold = false;
-    int outline = 0;  // pixels of dark outline around the glyphs, 0 for none
+    int outline = 0;                         // pixels of dark outline around the glyphs, 0 for none
     std::uint8_t r = 255, g = 255, b = 255;  // alpha is applied when drawing, so fades reuse the texture
     TextAlign alignment = TextAlign::Center;
     int wrapWidth = 0;  // pixels the glyphs (outline excluded) may take per line; 0: newlines only

@@ -57,8 +57,7 @@ void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Col
 
     SDL_Texture* tex = nullptr;
     if (!img.sprite.empty()) {
-        tex = SpriteCache::Get(img.sprite.file, static_cast<int>(std::ceil(dst.w)),
-                               static_cast<int>(std::ceil(dst.h)));
+        tex = SpriteCache::Get(img.sprite.file, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
         if (!tex) {
             // A missing sprite shows as a magenta rectangle, so it is noticed.
             c = {1.0f, 0.0f, 1.0f, c.a};
@@ -119,7 +118,8 @@ void DrawText(SDL_Renderer* renderer, const Text& text, const UiNode& node) {
     float exact = unscaled * scale;
     if (exact < 1.0f) return;
     int size = RasterSize(exact, unscaled);
-    float ratio = size == static_cast<int>(std::lround(exact)) && scale == 1.0f ? 1.0f : exact / static_cast<float>(size);
+    float ratio =
+        size == static_cast<int>(std::lround(exact)) && scale == 1.0f ? 1.0f : exact / static_cast<float>(size);
 
     SDL_FRect box = PixelRectOf(node.rect);
     TextStyle style;

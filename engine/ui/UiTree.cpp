@@ -21,7 +21,8 @@ bool InsideAnotherCanvas(const GameObject& obj) {
 void Walk(GameObject& obj, const UiFrame& frame, std::vector<UiNode>& out) {
     if (obj.isDestroyed() || !obj.activeSelf()) return;
     out.push_back({&obj, frame.CanvasRect(), frame.scale});
-    for (Transform* child : obj.transform().children()) Walk(child->gameObject(), frame.Child(child->gameObject()), out);
+    for (Transform* child : obj.transform().children())
+        Walk(child->gameObject(), frame.Child(child->gameObject()), out);
 }
 
 bool CatchesRays(const GameObject& obj) {

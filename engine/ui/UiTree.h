@@ -13,8 +13,8 @@ class GameObject;
 
 struct UiNode {
     GameObject* object = nullptr;
-    UiRect rect;       // canvas reference units, as drawn
-    Vector2 scale;     // compound localScale (negative: mirrored)
+    UiRect rect;    // canvas reference units, as drawn
+    Vector2 scale;  // compound localScale (negative: mirrored)
 };
 
 class UiTree {

@@ -236,8 +236,7 @@ void RocketMovement::EndGame() {
 }
 
 void RocketMovement::DestroyRocket() {
-    if (ExplosionEffect)
-        engine::World::Instantiate(ExplosionEffect, transform().position(), transform().rotation());
+    if (ExplosionEffect) engine::World::Instantiate(ExplosionEffect, transform().position(), transform().rotation());
     // Deactivating stops the rocket's physics, contacts, updates and engine sound.
     gameObject().SetActive(false);
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<std::int32_t, 20> kSpeedByLevel = {111, 122, 133, 144, 155, 164, 173, 182, 191, 200,
                                                         204, 208, 212, 216, 220, 224, 228, 232, 236, 240};
 constexpr std::array<std::int32_t, 5> kWingsFirstLevels = {1250, 1490, 1720, 1940, 2150};
-constexpr std::array<std::int32_t, 20> kCostRewardByLevel = {5,   7,   10,  20,  30,   50,   75,   100,  150,  200,
+constexpr std::array<std::int32_t, 20> kCostRewardByLevel = {5,   7,   10,  20,  30,  50,   75,   100,  150,  200,
                                                              250, 300, 400, 500, 750, 1000, 1333, 1777, 2000, 2000};
 // Bonus lines by level 1..10; level 1 (and anything outside 2..10) takes the first entry.
 constexpr std::array<std::int32_t, 10> kCoinsByLevel = {5, 10, 15, 20, 30, 40, 50, 70, 100, 150};
@@ -110,8 +110,8 @@ std::int32_t GLB_PlayerInfo::Item_CoinsValue() const {
 std::int32_t GLB_PlayerInfo::Item_FuelValue() const { return 10 * itemFuel; }
 
 std::int32_t GLB_PlayerInfo::Item_RepairValue() const {
-    std::int32_t percent =
-        InRange(itemRepair, 2, 10) ? kRepairPercentByLevel[static_cast<size_t>(itemRepair - 1)] : kRepairPercentByLevel[0];
+    std::int32_t percent = InRange(itemRepair, 2, 10) ? kRepairPercentByLevel[static_cast<size_t>(itemRepair - 1)]
+                                                      : kRepairPercentByLevel[0];
     return TruncatedShare(static_cast<float>(percent), Rocket_ShieldValue());
 }
 

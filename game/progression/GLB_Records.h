@@ -46,9 +46,9 @@ public:
     void RestartAll();
     // Takes a finished flight's figures in category order, raises the records it beats and
     // saves them; true when a figure reaches the first goal of its ladder not yet collected.
-    bool CheckNewRecords(std::int32_t _HighestReach, std::int32_t _LongestTimeAlive,
-                         std::int32_t _MostEnemyDestroyed, std::int32_t _MostDamageReceived,
-                         std::int32_t _MostRepaired, std::int32_t _MostBonusesCollected);
+    bool CheckNewRecords(std::int32_t _HighestReach, std::int32_t _LongestTimeAlive, std::int32_t _MostEnemyDestroyed,
+                         std::int32_t _MostDamageReceived, std::int32_t _MostRepaired,
+                         std::int32_t _MostBonusesCollected);
     // True when some stored record reaches the first open goal of its ladder.
     bool HasUncollectedAchievement() const;
 

@@ -1,8 +1,8 @@
 #include "game/progression/NrbfByteReader.h"
 
-#include "game/progression/Utf8.h"
-
 #include <string_view>
+
+#include "game/progression/Utf8.h"
 
 bool NrbfByteReader::ReadByte(std::uint8_t& out) {
     if (Remaining() < 1) return false;

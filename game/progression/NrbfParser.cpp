@@ -1,9 +1,9 @@
 #include "game/progression/NrbfParser.h"
 
+#include <algorithm>
+
 #include "game/progression/NrbfRecordType.h"
 #include "game/progression/NrbfStream.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -12,9 +12,7 @@ bool IsElementType(std::uint8_t code) {
            code == static_cast<std::uint8_t>(NrbfElementType::Int32);
 }
 
-bool IsRecord(std::uint8_t code, NrbfRecordType type) {
-    return code == static_cast<std::uint8_t>(type);
-}
+bool IsRecord(std::uint8_t code, NrbfRecordType type) { return code == static_cast<std::uint8_t>(type); }
 
 }  // namespace
 
@@ -42,8 +40,7 @@ bool NrbfParser::ReadRecordsUntilEnd() {
         std::uint8_t recordType = 0;
         if (!in_.ReadByte(recordType)) return false;
         switch (static_cast<NrbfRecordType>(recordType)) {
-            case NrbfRecordType::MessageEnd:
-                return true;
+            case NrbfRecordType::MessageEnd: return true;
             case NrbfRecordType::BinaryLibrary:
                 if (!ReadLibrary()) return false;
                 break;
@@ -140,9 +137,7 @@ bool NrbfParser::ReadMemberValues() {
                 members_[next++].arrayId = idRef;
                 continue;
             }
-            case NrbfRecordType::ObjectNull:
-                nulls = 1;
-                break;
+            case NrbfRecordType::ObjectNull: nulls = 1; break;
             case NrbfRecordType::ObjectNullMultiple256: {
                 std::uint8_t count = 0;
                 if (!in_.ReadByte(count)) return false;

@@ -5,15 +5,15 @@
 // with or without member types (also of the system library), member references or nulls as
 // member values, arrays as single primitive arrays or as one-dimensional binary arrays, in
 // any order. Everything else is refused.
-#include "game/progression/NrbfByteReader.h"
-#include "game/progression/NrbfRecord.h"
-
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "game/progression/NrbfByteReader.h"
+#include "game/progression/NrbfRecord.h"
 
 class NrbfParser {
 public:

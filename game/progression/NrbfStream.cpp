@@ -87,6 +87,4 @@ std::vector<std::uint8_t> WriteNrbf(const NrbfRecord& record) {
     return out.Take();
 }
 
-std::optional<NrbfRecord> ReadNrbf(std::span<const std::uint8_t> bytes) {
-    return NrbfParser::Parse(bytes);
-}
+std::optional<NrbfRecord> ReadNrbf(std::span<const std::uint8_t> bytes) { return NrbfParser::Parse(bytes); }

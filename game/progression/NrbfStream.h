@@ -2,8 +2,6 @@
 // A saved data record as a .NET binary serialization stream (MS-NRBF): the header, the
 // library that holds the class, the class record with its member names and types, one
 // member reference per member, one primitive array per member, and the message end.
-#include "game/progression/NrbfRecord.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/progression/NrbfRecord.h"
+
 // The library name every file we write carries. The reader takes the record from the class
 // name and the members alone, so files whose library has another name read just as well.
-inline constexpr std::string_view kNrbfLibraryName =
-    "Skyward, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kNrbfLibraryName = "Skyward, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Bounds for what a stream may hold. Our records have at most six members of at most a dozen
 // elements; these caps only keep a damaged or hostile file from costing much memory or time.

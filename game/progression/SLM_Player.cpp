@@ -11,10 +11,17 @@ constexpr std::size_t kStatCount = 11;
 
 void SLM_Player::SavePlayer(const GLB_PlayerInfo& player) {
     PlayerData data;
-    data.stats = {player.TotalCoins,     player.rocketSpeed,    player.rocketBoost,
-                  player.rocketWings,    player.rocketShield,   player.rocketFuelTank,
-                  player.rocketFuelConsumption, player.rocketCloudField, player.itemCoins,
-                  player.itemFuel,       player.itemRepair};
+    data.stats = {player.TotalCoins,
+                  player.rocketSpeed,
+                  player.rocketBoost,
+                  player.rocketWings,
+                  player.rocketShield,
+                  player.rocketFuelTank,
+                  player.rocketFuelConsumption,
+                  player.rocketCloudField,
+                  player.itemCoins,
+                  player.itemFuel,
+                  player.itemRepair};
     SLM_SaveFile::Write(kFileName, {kClassName, {{"stats", NrbfElementType::Int32, data.stats}}});
 }
 

@@ -18,10 +18,10 @@ class SpriteText : public engine::Component {
 public:
     SKY_COMPONENT(SpriteText)
 
-    float glyphWidth = 0.48f;   // world units
+    float glyphWidth = 0.48f;  // world units
     float glyphHeight = 0.8f;
-    float advance = 0.45f;      // from one glyph's centre to the next
-    float gapBeforeIcon = 0.1f; // between the last glyph and the renderer's own sprite
+    float advance = 0.45f;       // from one glyph's centre to the next
+    float gapBeforeIcon = 0.1f;  // between the last glyph and the renderer's own sprite
     // Drawn before the label's text, so a template can show "+7" for the number 7 (not before a
     // text that brings its own sign).
     std::string prefix;

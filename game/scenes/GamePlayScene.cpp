@@ -194,18 +194,17 @@ GP_FlightOverlay& BuildOverlay() {
     auto& panelImage = panel.AddComponent<Image>();
     panelImage.sprite.file = "panel.svg";
     overlay.pnlEndGame = &panel;
-    auto& title = AddText("txtEndTitle", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 110}, 80,
-                          TextAlign::Center);
+    auto& title =
+        AddText("txtEndTitle", panel.transform(), {0.5f, 1}, {0.5f, 1}, {0, -50}, {800, 110}, 80, TextAlign::Center);
     title.text = "Flight over";
-    overlay.txtEndGame = &AddText("txtEndGame", panel.transform(), centre, centre, {0, 60}, {820, 160}, 50,
-                                  TextAlign::Center);
+    overlay.txtEndGame =
+        &AddText("txtEndGame", panel.transform(), centre, centre, {0, 60}, {820, 160}, 50, TextAlign::Center);
     GameObject& again = UiBuild::Rect("btnNewFlight", panel.transform(), {0, 70}, {560, 170}, {0.5f, 0}, {0.5f, 0});
     again.AddComponent<Image>().sprite.file = "button_primary.svg";
     auto& button = again.AddComponent<Button>();
     button.onClick = {"GP_FlightOverlay.OnClick_NewFlight", [&overlay] { overlay.OnClick_NewFlight(); }};
     button.isDefault = true;
-    AddText("Label", again.transform(), centre, centre, {0, 8}, {540, 120}, 60, TextAlign::Center).text =
-        "NEW FLIGHT";
+    AddText("Label", again.transform(), centre, centre, {0, 8}, {540, 120}, 60, TextAlign::Center).text = "NEW FLIGHT";
     return overlay;
 }
 

@@ -89,9 +89,9 @@ void SetupMainMenuScene() {
     // Stand-ins for the menus that come later, so their scenes can be visited.
     const char* names[] = {"", "Upgrades", "Store", "Records"};
     for (int target = 1; target <= 3; ++target) {
-        Button& b = UiBuild::SpriteButton("btnScene" + std::to_string(target), root, "button_secondary.svg",
-                                          names[target], {340.0f * static_cast<float>(target - 2), -110},
-                                          {310, 110}, 44);
+        Button& b =
+            UiBuild::SpriteButton("btnScene" + std::to_string(target), root, "button_secondary.svg", names[target],
+                                  {340.0f * static_cast<float>(target - 2), -110}, {310, 110}, 44);
         b.onClick = {"Placeholder.Load" + std::to_string(target), [target] { World::LoadScene(target); }};
     }
 }

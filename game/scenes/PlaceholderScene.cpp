@@ -18,9 +18,9 @@ using namespace engine;
 namespace {
 
 void AddSceneButton(Transform& parent, int target, const std::string& label, Vector2 pos, bool primary) {
-    Button& b = UiBuild::SpriteButton("Button" + std::to_string(target), parent,
-                                      primary ? "button_primary.svg" : "button_secondary.svg", label, pos,
-                                      {600, 150}, 56);
+    Button& b =
+        UiBuild::SpriteButton("Button" + std::to_string(target), parent,
+                              primary ? "button_primary.svg" : "button_secondary.svg", label, pos, {600, 150}, 56);
     b.onClick = {"Placeholder.Load" + std::to_string(target), [target] { World::LoadScene(target); }};
 }
 
@@ -44,9 +44,12 @@ void SetupPlaceholderScene(int index, const std::string& name) {
         const char* label;
     };
     std::vector<Exit> exits;
-    if (index == 1) exits = {{4, "Play"}, {2, "Store"}, {0, "Main menu"}};
-    else if (index == 2) exits = {{1, "Upgrades"}, {0, "Main menu"}};
-    else exits = {{0, "Main menu"}};
+    if (index == 1)
+        exits = {{4, "Play"}, {2, "Store"}, {0, "Main menu"}};
+    else if (index == 2)
+        exits = {{1, "Upgrades"}, {0, "Main menu"}};
+    else
+        exits = {{0, "Main menu"}};
     float y = 0;
     for (const Exit& e : exits) {
         AddSceneButton(canvasObj.transform(), e.target, e.label, {0, y}, e.target == 4 || exits.size() == 1);

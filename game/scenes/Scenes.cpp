@@ -8,7 +8,8 @@
 #include "game/scenes/PlaceholderScene.h"
 
 void RegisterAllScenes() {
-    engine::SortingLayers::Define({"Background", "Planets", "Clouds", "Default", "Bonus", "Enemies", "Player", "Effects"});
+    engine::SortingLayers::Define(
+        {"Background", "Planets", "Clouds", "Default", "Bonus", "Enemies", "Player", "Effects"});
     using engine::World;
     World::RegisterScene(_Mix::scene_MenuMain, "MenuMain", [] { SetupMainMenuScene(); });
     World::RegisterScene(_Mix::scene_MenuUpgrade, "MenuUpgrade", [] { SetupPlaceholderScene(1, "Upgrades"); });

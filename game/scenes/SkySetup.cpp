@@ -115,8 +115,8 @@ SkySetupResult SetupSky(const SkySetupRefs& refs) {
     spawnerBonus.Wrapper = &wrapperBonus;
     spawnerBonus.gobjBonus_Fuel = SkyTemplates::FuelBonus();
     spawnerBonus.gobjBonus_Health = SkyTemplates::RepairBonus();
-    spawnerBonus.gobjBonus_Coin = SkyTemplates::CoinBonus(
-        refs.floatingText ? refs.floatingText : FloatingTextTemplate::FloatingTextPrefab());
+    spawnerBonus.gobjBonus_Coin =
+        SkyTemplates::CoinBonus(refs.floatingText ? refs.floatingText : FloatingTextTemplate::FloatingTextPrefab());
 
     return {&controller, &boundry};
 }

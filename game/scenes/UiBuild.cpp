@@ -21,8 +21,7 @@ GameObject& ScreenCanvas(const std::string& name) {
     return canvasObj;
 }
 
-GameObject& Rect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Vector2 anchor,
-                 Vector2 pivot) {
+GameObject& Rect(const std::string& name, Transform& parent, Vector2 pos, Vector2 size, Vector2 anchor, Vector2 pivot) {
     GameObject& o = GameObject::Create(name, &parent);
     auto& rt = o.AddComponent<RectTransform>();
     rt.anchorMin = anchor;

@@ -32,7 +32,8 @@ void GP_Boundry::GoDown() {
 void GP_Boundry::OnTriggerExit2D(engine::Collider2D& other) {
     engine::GameObject* leaving = &other.gameObject();
     auto* spawned = leaving->GetComponent<GP_SpawnedObjects>();
-    if (!spawned && other.attachedRigidbody()) spawned = other.attachedRigidbody()->gameObject().GetComponent<GP_SpawnedObjects>();
+    if (!spawned && other.attachedRigidbody())
+        spawned = other.attachedRigidbody()->gameObject().GetComponent<GP_SpawnedObjects>();
     // Objects out of play fly on; the rocket, effects and floating numbers are not ours to place.
     if (spawned && spawned->Check_IsActive()) spawned->RandomizePosition();
 }

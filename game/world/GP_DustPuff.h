@@ -10,8 +10,8 @@ class GP_DustPuff : public engine::Component {
 public:
     SKY_COMPONENT(GP_DustPuff)
 
-    float lifetime = 0.5f;     // seconds of game time until the puff is gone
-    float startScale = 0.6f;   // of the template's own scale
+    float lifetime = 0.5f;    // seconds of game time until the puff is gone
+    float startScale = 0.6f;  // of the template's own scale
     float endScale = 1.4f;
 
     void Awake() override;

@@ -35,7 +35,8 @@ constexpr int kMaxPlacementAttempts = 2000;
 bool PointsUpward(float rotation) { return !(rotation > kUpwardLimit) && !(rotation < -kUpwardLimit); }
 }  // namespace
 
-GP_SpawnedObjects::GP_SpawnedObjects() : camX(5.0f), camY(7.0f), offsetY(15.0f), sizeX(22.0f), sizeY(22.0f), UpdateUp(true) {}
+GP_SpawnedObjects::GP_SpawnedObjects()
+    : camX(5.0f), camY(7.0f), offsetY(15.0f), sizeX(22.0f), sizeY(22.0f), UpdateUp(true) {}
 
 void GP_SpawnedObjects::Awake() {
     m_Camera = engine::Camera::main();
@@ -44,7 +45,8 @@ void GP_SpawnedObjects::Awake() {
         _BoundryCollider = boundry->GetComponent<engine::BoxCollider2D>();
     }
     rbThis = gameObject().GetComponent<engine::Rigidbody2D>();
-    if (GameObject* player = GameObject::FindWithTag(Tags::Player)) rbPlayer = player->GetComponent<engine::Rigidbody2D>();
+    if (GameObject* player = GameObject::FindWithTag(Tags::Player))
+        rbPlayer = player->GetComponent<engine::Rigidbody2D>();
     // The scene may tag more than one object as its controller; the pool is on one of them.
     for (GameObject* controller : GameObject::FindGameObjectsWithTag(Tags::GameController))
         if ((_Pool = controller->GetComponent<GP_SpawnedObjectsPool>())) break;
@@ -72,7 +74,8 @@ void GP_SpawnedObjects::FixedUpdate() {
 
 // --- set-up ---
 
-void GP_SpawnedObjects::InitEnemy(bool side, std::int32_t _speedForward, std::int32_t _speedUp, std::int32_t _hitValue) {
+void GP_SpawnedObjects::InitEnemy(bool side, std::int32_t _speedForward, std::int32_t _speedUp,
+                                  std::int32_t _hitValue) {
     InitPosition();
     sideSwitch = side;
     hitValue = _hitValue;
@@ -149,7 +152,9 @@ bool GP_SpawnedObjects::activeInScene() const { return gameObject().activeInHier
 // --- placement ---
 
 float GP_SpawnedObjects::Boundry_Left() const { return (_Boundry ? _Boundry->transform().position().x : 0.0f) - sizeX; }
-float GP_SpawnedObjects::Boundry_Right() const { return (_Boundry ? _Boundry->transform().position().x : 0.0f) + sizeX; }
+float GP_SpawnedObjects::Boundry_Right() const {
+    return (_Boundry ? _Boundry->transform().position().x : 0.0f) + sizeX;
+}
 float GP_SpawnedObjects::Boundry_Top() const {
     return (_Boundry ? _Boundry->transform().position().y : 0.0f) + sizeY + offsetY;
 }
@@ -279,8 +284,8 @@ void GP_SpawnedObjects::PlaySound() {
 void GP_SpawnedObjects::ShowFloatingText() {
     if (!FloatingTextPrefab) return;
     const Vector3 p = transform().position();
-    GameObject& text = engine::World::Instantiate(FloatingTextPrefab, {p.x - 2.55f, p.y - 1.62f, p.z},
-                                                  engine::Quaternion::Identity());
+    GameObject& text =
+        engine::World::Instantiate(FloatingTextPrefab, {p.x - 2.55f, p.y - 1.62f, p.z}, engine::Quaternion::Identity());
     if (auto* label = text.GetComponentInChildren<engine::RichTextLabel>(true))
         label->text = std::to_string(_Mix::GetExtraCoin(hitValue, RocketY()));
 }

@@ -24,4 +24,6 @@ void GP_SpawnerBonus::GenerateBonus(const engine::ObjectTemplate& gobjBonus, std
     }
 }
 
-void GP_SpawnerBonus::DumpFields(engine::FieldWriter& w) const { w.Field("CoinsAddValue", static_cast<int>(CoinsAddValue)); }
+void GP_SpawnerBonus::DumpFields(engine::FieldWriter& w) const {
+    w.Field("CoinsAddValue", static_cast<int>(CoinsAddValue));
+}

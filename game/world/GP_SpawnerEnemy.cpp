@@ -11,8 +11,8 @@
 void GP_SpawnerEnemy::Awake() {
     bStage1 = bStage1_1 = bStage2 = bStage3 = bStage4 = bStage5 = bStage6 = bStage7 = bStage8 = false;
     nStage1_1 = 0;
-    for (StageList* l : {&lst_Stage1, &lst_Stage2, &lst_Stage3, &lst_Stage4, &lst_Stage5, &lst_Stage6, &lst_Stage7,
-                         &lst_Stage8})
+    for (StageList* l :
+         {&lst_Stage1, &lst_Stage2, &lst_Stage3, &lst_Stage4, &lst_Stage5, &lst_Stage6, &lst_Stage7, &lst_Stage8})
         *l = StageList();
     rocketPosition = 0;
 }

@@ -5,12 +5,12 @@
 // the files the game writes and overwrite, insert or erase bytes of it. A stream has to be
 // whole and consistent before the reader looks at its records, so random bytes rarely get far;
 // edits of real files keep the fuzzer busy in the deep paths of streams that are nearly right.
-#include "game/progression/NrbfStream.h"
-#include "tests/unit/progression/NrbfTestStreams.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+
+#include "game/progression/NrbfStream.h"
+#include "tests/unit/progression/NrbfTestStreams.h"
 
 namespace {
 

@@ -49,11 +49,16 @@ Vector2 WindowFractionToView(double fx, double fy) {
 }
 
 bool KeyByName(const std::string& name, Key& k) {
-    if (name == "left") k = Key::Left;
-    else if (name == "right") k = Key::Right;
-    else if (name == "escape") k = Key::Escape;
-    else if (name == "enter") k = Key::Enter;
-    else return false;
+    if (name == "left")
+        k = Key::Left;
+    else if (name == "right")
+        k = Key::Right;
+    else if (name == "escape")
+        k = Key::Escape;
+    else if (name == "enter")
+        k = Key::Enter;
+    else
+        return false;
     return true;
 }
 
@@ -197,8 +202,8 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& line, int lineNo) 
         std::string shown;
         if (!Compare(*actual, op, expected, shown)) {
             err_ << "skyward-sim: line " << lineNo << ": expectation failed: " << w[1] << "." << w[2] << " = " << shown
-                 << ", expected " << op << " " << expected << " (frame " << Time::frameCount << ", time "
-                 << Time::time << ")\n";
+                 << ", expected " << op << " " << expected << " (frame " << Time::frameCount << ", time " << Time::time
+                 << ")\n";
             return ExpectFailed;
         }
         return Ok;

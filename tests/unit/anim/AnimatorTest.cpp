@@ -56,8 +56,8 @@ TEST(AnimPoseTest, InterpolatesLinearlyAndHoldsPastTheEnds) {
     AnimTrack track = Track(AnimProperty::Alpha, {{0, 0}, {1, 10}, {1, 20}, {2, 40}});
     struct Case {
         float time, expected;
-    } cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f}, {0.25f, 2.5f}, {0.999f, 9.99f}, {1.0f, 20.0f},
-                 {1.5f, 30.0f}, {2.0f, 40.0f}, {5.0f, 40.0f}};
+    } cases[] = {{-1.0f, 0.0f}, {0.0f, 0.0f},  {0.25f, 2.5f}, {0.999f, 9.99f},
+                 {1.0f, 20.0f}, {1.5f, 30.0f}, {2.0f, 40.0f}, {5.0f, 40.0f}};
     for (const Case& c : cases) EXPECT_NEAR(AnimPose::Evaluate(track, c.time), c.expected, 1e-4f) << "t=" << c.time;
 
     AnimTrack single = Track(AnimProperty::Scale, {{0.5f, 3.0f}});
@@ -132,15 +132,20 @@ TEST_F(AnimatorTest, TracksReachTransformRectAndTintOfTheWholeHierarchy) {
     bird.transform().SetLocalPosition({1, 2, 3});
 
     Animator& fade = panel.AddComponent<Animator>();
-    fade.clips = {{"Show", 1.0f, false,
+    fade.clips = {{"Show",
+                   1.0f,
+                   false,
                    {Track(AnimProperty::Alpha, {{0, 0}, {1, 1}}), Track(AnimProperty::ColorR, {{0, 1}, {1, 0}}),
                     Track(AnimProperty::PositionY, {{0, 100}, {1, 200}})},
                    {}}};
     fade.defaultClip = "Show";
     Animator& fly = bird.AddComponent<Animator>();
-    fly.clips = {{"Fly", 1.0f, false,
-                  {Track(AnimProperty::PositionX, {{0, 0}, {1, 10}}), Track(AnimProperty::RotationZ, {{0, 0}, {1, 40}})},
-                  {}}};
+    fly.clips = {
+        {"Fly",
+         1.0f,
+         false,
+         {Track(AnimProperty::PositionX, {{0, 0}, {1, 10}}), Track(AnimProperty::RotationZ, {{0, 0}, {1, 40}})},
+         {}}};
     fly.defaultClip = "Fly";
     World::EndBuild();
 

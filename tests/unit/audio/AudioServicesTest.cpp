@@ -79,9 +79,9 @@ TEST_F(AudioServicesTest, TemplatesGiveTheServicesTheirSourcesAndSounds) {
     EXPECT_EQ(&audio->_Audio->gameObject(), &audio->gameObject());
     EXPECT_FALSE(audio->_Audio->isPlaying());
     std::set<std::string> names;
-    for (AudioClip* clip : {audio->UIClick_1, audio->UIClick_2, audio->Rocket_Explosion, audio->Bonus_Coin,
-                            audio->Bonus_Fuel, audio->Bonus_Repair, audio->Explosions_01, audio->Explosions_02,
-                            audio->Explosions_03, audio->AdFinished}) {
+    for (AudioClip* clip :
+         {audio->UIClick_1, audio->UIClick_2, audio->Rocket_Explosion, audio->Bonus_Coin, audio->Bonus_Fuel,
+          audio->Bonus_Repair, audio->Explosions_01, audio->Explosions_02, audio->Explosions_03, audio->AdFinished}) {
         ASSERT_NE(clip, nullptr);
         names.insert(clip->name);
     }
@@ -185,10 +185,10 @@ TEST_F(AudioServicesTest, TheSoundSwitchSilencesEveryEffectButNotTheMusic) {
     // Lambdas rather than member pointers: g++'s vptr sanitizer misreads calls through the latter.
     GLB_AudioHandler* a = audio;
     const std::vector<std::function<void()>> effects = {
-        [a] { a->Audio_BtnClick(); }, [a] { a->Audio_UI_1(); },      [a] { a->Audio_UI_2(); },
-        [a] { a->Audio_Coin(); },     [a] { a->Audio_Fuel(); },      [a] { a->Audio_Repair(); },
-        [a] { a->RocketExplosion(); }, [a] { a->Explosion_01(); },   [a] { a->Explosion_02(); },
-        [a] { a->Explosion_03(); },   [a] { a->Audio_AdFinished(); }};
+        [a] { a->Audio_BtnClick(); },  [a] { a->Audio_UI_1(); },      [a] { a->Audio_UI_2(); },
+        [a] { a->Audio_Coin(); },      [a] { a->Audio_Fuel(); },      [a] { a->Audio_Repair(); },
+        [a] { a->RocketExplosion(); }, [a] { a->Explosion_01(); },    [a] { a->Explosion_02(); },
+        [a] { a->Explosion_03(); },    [a] { a->Audio_AdFinished(); }};
     for (const auto& effect : effects) effect();
     audio->PlayAudio(audio->AdFinished);
     EXPECT_EQ(shared.voiceCount(), 0);

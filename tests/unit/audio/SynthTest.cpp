@@ -34,8 +34,8 @@ TEST(SynthRecipe, NoteNamesGiveEqualTemperedPitches) {
     struct Case {
         const char* name;
         float hz;
-    } cases[] = {{"A4", 440.0f}, {"A5", 880.0f}, {"C4", 261.626f}, {"C#4", 277.183f}, {"Bb2", 116.541f},
-                 {"E6", 1318.51f}, {"A0", 27.5f}};
+    } cases[] = {{"A4", 440.0f},    {"A5", 880.0f},   {"C4", 261.626f}, {"C#4", 277.183f},
+                 {"Bb2", 116.541f}, {"E6", 1318.51f}, {"A0", 27.5f}};
     for (const Case& c : cases) EXPECT_NEAR(NoteFrequency(c.name), c.hz, c.hz * 1e-4f) << c.name;
     for (const char* bad : {"H4", "A", "a4", "A#", "C10", "440"}) EXPECT_EQ(NoteFrequency(bad), 0.0f) << bad;
 }
@@ -70,7 +70,7 @@ TEST(SynthRecipe, ProblemsAreReportedByLineAndSkipped) {
     std::vector<std::string> errors;
     Recipe r = ParseRecipe(
         "peak 0.5\n"
-        "wobble 3\n"            // 2: unknown clip key
+        "wobble 3\n"  // 2: unknown clip key
         "voice\n"
         "  wave sine\n"
         "  gain loud\n"         // 5: not a number

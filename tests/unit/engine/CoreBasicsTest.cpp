@@ -136,7 +136,8 @@ TEST_F(CoreTest, AFrameRunsItsPhasesInOrderAndStartComesAfterTheCreatingCall) {
 
     log.clear();
     World::RunFrame(0.02f);  // exactly one fixed step owed
-    std::vector<std::string> expected = {"a:Start", "a:FixedUpdate", "a:Enter", "a:Update", "a:Animator", "a:LateUpdate"};
+    std::vector<std::string> expected = {"a:Start",  "a:FixedUpdate", "a:Enter",
+                                         "a:Update", "a:Animator",    "a:LateUpdate"};
     EXPECT_EQ(log, expected);
 }
 

@@ -95,7 +95,7 @@ TEST_F(PhysicsTest, RotationIsUnwrappedDegreesAndAngularVelocityIsDegreesPerSeco
     rb->angularDrag = 0.0f;
     rb->SetAngularVelocity(450.0f);
     EXPECT_NEAR(rb->angularVelocity(), 450.0f, 1e-3f);
-    Steps(50);  // one second
+    Steps(50);                                             // one second
     EXPECT_NEAR(rb->rotation(), 450.0f * 0.9512f, 25.0f);  // angular drag 0.05 by default
     EXPECT_GT(rb->rotation(), 360.0f);
     // The transform shows the same turn, wrapped.

@@ -48,8 +48,8 @@ TEST_F(WorldTest, InstantiateAwakesBeforeReturningAndStartsOnTheNextFrame) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
     g_log.clear();
     World::RunFrame(0.0f);  // zero step: no fixed update owed
-    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
-                                               "b.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(WorldTest, FixedStepsFollowTheScaledClockAndStopWhenPaused) {

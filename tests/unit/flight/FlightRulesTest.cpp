@@ -375,9 +375,9 @@ TEST_F(FlightRulesTest, SteeringFollowsThePointerHalvesAndStopsAtNinetyDegrees) 
     };
     const float turn = 1250.0f * 0.02f;
     const Row rows[] = {
-        {0, true, 100, 0, turn},        {0, true, 1000, 0, -turn},   {89.9f, true, 100, 0, turn},
-        {90.01f, true, 100, turn, 0},      {120, true, 1000, 0, -turn}, {-90.01f, true, 1000, -turn, 0},
-        {-95, true, 100, 0, turn},      {30, false, 100, turn, 0},   {30, true, 540, 7, 7},
+        {0, true, 100, 0, turn},      {0, true, 1000, 0, -turn},   {89.9f, true, 100, 0, turn},
+        {90.01f, true, 100, turn, 0}, {120, true, 1000, 0, -turn}, {-90.01f, true, 1000, -turn, 0},
+        {-95, true, 100, 0, turn},    {30, false, 100, turn, 0},   {30, true, 540, 7, 7},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.rotation << " x " << row.x << (row.held ? " held" : " up"));

@@ -43,16 +43,16 @@ struct RocketRow {
 
 // Every rocket level the profile can hold.
 const RocketRow kRocketRows[] = {
-    {1, 111, 1250, 5, 127, 9.27000046f, 5},       {2, 122, 1490, 10, 134, 8.94000053f, 7},
-    {3, 133, 1720, 15, 141, 8.61000061f, 10},     {4, 144, 1940, 20, 148, 8.28000069f, 20},
-    {5, 155, 2150, 25, 155, 7.95000029f, 30},     {6, 164, 1900, 30, 162, 7.62000036f, 50},
-    {7, 173, 2050, 35, 169, 7.28999996f, 75},     {8, 182, 2200, 40, 176, 6.96000004f, 100},
-    {9, 191, 2350, 45, 183, 6.63000011f, 150},    {10, 200, 2500, 50, 190, 6.30000019f, 200},
-    {11, 204, 2650, 55, 197, 5.97000027f, 250},   {12, 208, 2800, 60, 204, 5.64000034f, 300},
-    {13, 212, 2950, 65, 211, 5.31000042f, 400},   {14, 216, 3100, 70, 218, 4.98000002f, 500},
-    {15, 220, 3250, 75, 225, 4.6500001f, 750},    {16, 224, 3400, 80, 232, 4.32000017f, 1000},
-    {17, 228, 3550, 85, 239, 3.99000025f, 1333},  {18, 232, 3700, 90, 246, 3.66000032f, 1777},
-    {19, 236, 3850, 95, 253, 3.32999992f, 2000},  {20, 240, 4000, 100, 260, 3.0f, 2000},
+    {1, 111, 1250, 5, 127, 9.27000046f, 5},      {2, 122, 1490, 10, 134, 8.94000053f, 7},
+    {3, 133, 1720, 15, 141, 8.61000061f, 10},    {4, 144, 1940, 20, 148, 8.28000069f, 20},
+    {5, 155, 2150, 25, 155, 7.95000029f, 30},    {6, 164, 1900, 30, 162, 7.62000036f, 50},
+    {7, 173, 2050, 35, 169, 7.28999996f, 75},    {8, 182, 2200, 40, 176, 6.96000004f, 100},
+    {9, 191, 2350, 45, 183, 6.63000011f, 150},   {10, 200, 2500, 50, 190, 6.30000019f, 200},
+    {11, 204, 2650, 55, 197, 5.97000027f, 250},  {12, 208, 2800, 60, 204, 5.64000034f, 300},
+    {13, 212, 2950, 65, 211, 5.31000042f, 400},  {14, 216, 3100, 70, 218, 4.98000002f, 500},
+    {15, 220, 3250, 75, 225, 4.6500001f, 750},   {16, 224, 3400, 80, 232, 4.32000017f, 1000},
+    {17, 228, 3550, 85, 239, 3.99000025f, 1333}, {18, 232, 3700, 90, 246, 3.66000032f, 1777},
+    {19, 236, 3850, 95, 253, 3.32999992f, 2000}, {20, 240, 4000, 100, 260, 3.0f, 2000},
 };
 
 TEST_F(PlayerInfoTest, RocketLinesFollowTheirTableAtEveryLevel) {
@@ -78,8 +78,8 @@ TEST_F(PlayerInfoTest, BonusLinesFollowTheirTableAtEveryLevel) {
     struct Row {
         std::int32_t level, coins, fuel, repairAtShield20, repairAtShield1;
     };
-    const Row rows[] = {{1, 5, 10, 10, 0},   {2, 10, 20, 13, 0},  {3, 15, 30, 16, 0},  {4, 20, 40, 19, 0},
-                        {5, 30, 50, 22, 1},  {6, 40, 60, 25, 1},  {7, 50, 70, 28, 1},  {8, 70, 80, 31, 1},
+    const Row rows[] = {{1, 5, 10, 10, 0},   {2, 10, 20, 13, 0},   {3, 15, 30, 16, 0}, {4, 20, 40, 19, 0},
+                        {5, 30, 50, 22, 1},  {6, 40, 60, 25, 1},   {7, 50, 70, 28, 1}, {8, 70, 80, 31, 1},
                         {9, 100, 90, 34, 1}, {10, 150, 100, 37, 1}};
     GLB_PlayerInfo& p = NewProfile();
     for (const Row& row : rows) {
@@ -156,10 +156,10 @@ TEST_F(PlayerInfoTest, CreationLoadsThePlayerFileWithClampsAndClearsTheAdStart) 
         World::Reset();
     }
     GLB_PlayerInfo& p = NewProfile();
-    const std::vector<std::int32_t> loaded = {p.TotalCoins,      p.rocketSpeed,    p.rocketBoost,
-                                              p.rocketWings,     p.rocketShield,   p.rocketFuelTank,
-                                              p.rocketFuelConsumption, p.rocketCloudField, p.itemCoins,
-                                              p.itemFuel,        p.itemRepair};
+    const std::vector<std::int32_t> loaded = {
+        p.TotalCoins,     p.rocketSpeed,           p.rocketBoost,      p.rocketWings, p.rocketShield,
+        p.rocketFuelTank, p.rocketFuelConsumption, p.rocketCloudField, p.itemCoins,   p.itemFuel,
+        p.itemRepair};
     EXPECT_EQ(loaded, (std::vector<std::int32_t>{0, 20, 1, 1, 7, 20, 19, 1, 10, 10, 9}));
     EXPECT_FALSE(p.rocketWithAd);
     EXPECT_EQ(p.nMax_rocketSpeed, 20);

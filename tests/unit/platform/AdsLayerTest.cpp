@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/AdsRequest.h"
 #include "engine/platform/AdsRewardedAd.h"
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Ping.h"
-#include "engine/core/Time.h"
 
 using namespace engine;
 

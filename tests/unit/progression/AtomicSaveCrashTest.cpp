@@ -1,16 +1,16 @@
 // A process killed at random moments while it saves, over and over: the file it was saving must
 // always be one whole version that reads back.
-#include "engine/platform/DataFiles.h"
-#include "game/progression/NrbfStream.h"
-#include "tests/unit/progression/TemporaryFolder.h"
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "engine/platform/DataFiles.h"
+#include "game/progression/NrbfStream.h"
+#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -20,8 +20,9 @@ using engine::DataFiles;
 std::vector<std::uint8_t> Version(int number, std::size_t length) {
     std::vector<std::int32_t> values(length);
     for (std::size_t i = 0; i < length; ++i) values[i] = number * 1000003 + static_cast<std::int32_t>(i);
-    return WriteNrbf({"Version", {{"number", NrbfElementType::Int32, std::vector<std::int32_t>{number}},
-                                  {"values", NrbfElementType::Int32, values}}});
+    return WriteNrbf({"Version",
+                      {{"number", NrbfElementType::Int32, std::vector<std::int32_t>{number}},
+                       {"values", NrbfElementType::Int32, values}}});
 }
 
 TEST(DataFilesCrash, SavesKilledAtRandomMomentsLeaveOneWholeVersion) {

@@ -1,14 +1,14 @@
 // The data folder and its files: reads within a size limit, atomic replacement, clean failure.
-#include "engine/platform/DataFiles.h"
-#include "tests/unit/progression/TemporaryFolder.h"
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "engine/platform/DataFiles.h"
+#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST_F(DataFilesTest, TemporariesOfDeadWritersAreSweptOnTheNextWrite) {
     ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
     std::string live = std::to_string(getppid());
     std::vector<std::string> kept = {"player.sav", "player.sav.tmp-" + live + "-0",
-                                      "records.sav.tmp-" + std::to_string(dead) + "-0", "player.sav.tmp-notes"};
+                                     "records.sav.tmp-" + std::to_string(dead) + "-0", "player.sav.tmp-notes"};
     for (const std::string& name : kept) WritePlain(folder.path + "/" + name, {1});
     WritePlain(folder.path + "/player.sav.tmp-" + std::to_string(dead) + "-3", {1});
 

@@ -1,13 +1,13 @@
 // The exact bytes of the four save files, and records surviving a write and a read.
-#include "game/progression/NrbfStream.h"
-#include "tests/unit/progression/NrbfTestStreams.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
+
+#include "game/progression/NrbfStream.h"
+#include "tests/unit/progression/NrbfTestStreams.h"
 
 namespace {
 
@@ -33,13 +33,17 @@ constexpr std::size_t kLibraryRecordSize = 68;
 
 TEST(NrbfGolden, PlayerFileByteForByte) {
     std::vector<std::uint8_t> expected = Join({
-        kHeader, kLibrary,
-        Hex({0x05, 1, 0, 0, 0, 21}), Text("SLM_Player+PlayerData"), Hex({1, 0, 0, 0, 5}), Text("stats"),
+        kHeader,
+        kLibrary,
+        Hex({0x05, 1, 0, 0, 0, 21}),
+        Text("SLM_Player+PlayerData"),
+        Hex({1, 0, 0, 0, 5}),
+        Text("stats"),
         Hex({0x07, 0x08, 2, 0, 0, 0}),
         Hex({0x09, 3, 0, 0, 0}),
         Hex({0x0F, 3, 0, 0, 0, 11, 0, 0, 0, 0x08}),
-        Hex({0xE1, 0x10, 0, 0, 20, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 12, 0, 0, 0,
-             5, 0, 0, 0, 9, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 6, 0, 0, 0}),
+        Hex({0xE1, 0x10, 0, 0, 20, 0, 0, 0, 3, 0, 0,  0, 1, 0, 0, 0, 7, 0, 0, 0, 12, 0,
+             0,    0,    5, 0, 0,  0, 9, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 6, 0, 0,  0}),
         Hex({0x0B}),
     });
     EXPECT_EQ(WriteNrbf(PlayerRecord()), expected);
@@ -47,8 +51,12 @@ TEST(NrbfGolden, PlayerFileByteForByte) {
 
 TEST(NrbfGolden, OptionsFileByteForByte) {
     std::vector<std::uint8_t> expected = Join({
-        kHeader, kLibrary,
-        Hex({0x05, 1, 0, 0, 0, 23}), Text("SLM_Options+OptionsData"), Hex({1, 0, 0, 0, 5}), Text("stats"),
+        kHeader,
+        kLibrary,
+        Hex({0x05, 1, 0, 0, 0, 23}),
+        Text("SLM_Options+OptionsData"),
+        Hex({1, 0, 0, 0, 5}),
+        Text("stats"),
         Hex({0x07, 0x01, 2, 0, 0, 0}),
         Hex({0x09, 3, 0, 0, 0}),
         Hex({0x0F, 3, 0, 0, 0, 4, 0, 0, 0, 0x01, 1, 0, 1, 0}),
@@ -81,12 +89,14 @@ TEST(NrbfRoundTrip, FileRecordsReadBackUnchanged) {
 TEST(NrbfRoundTrip, UnusualShapesReadBackUnchanged) {
     std::string longName(300, 'n');  // needs a two-byte length prefix
     NrbfRecord manyMembers{"Many", {}};
-    for (std::size_t i = 0; i < kNrbfMaxMembers; ++i) manyMembers.members.push_back(IntMember("m" + std::to_string(i), {int(i)}));
+    for (std::size_t i = 0; i < kNrbfMaxMembers; ++i)
+        manyMembers.members.push_back(IntMember("m" + std::to_string(i), {int(i)}));
     std::vector<std::int32_t> longest(kNrbfMaxArrayLength, -1);
     const NrbfRecord shapes[] = {
         {"NoMembers", {}},
         {"EmptyArrays", {IntMember("ints", {}), BoolMember("flags", {})}},
-        {"NullMember", {IntMember("first", {1}), {"missing", NrbfElementType::Boolean, std::nullopt}, IntMember("last", {2})}},
+        {"NullMember",
+         {IntMember("first", {1}), {"missing", NrbfElementType::Boolean, std::nullopt}, IntMember("last", {2})}},
         {longName, {IntMember(longName + "x", {7})}},
         {"Ünïcødé+Dätä", {BoolMember("flägs", {1})}},
         manyMembers,
@@ -108,9 +118,10 @@ TEST(NrbfRoundTrip, BooleansAreWrittenAsZeroOrOne) {
 
 TEST(NrbfGolden, FuzzSeedsAreTheFilesWeWrite) {
     // The fuzzer starts from these files; they must stay what the game writes and reads.
-    const std::pair<const char*, NrbfRecord> seeds[] = {
-        {"player.sav", PlayerRecord()}, {"records.sav", RecordsRecord()},
-        {"achievements.sav", AchievementsRecord()}, {"options.sav", OptionsRecord()}};
+    const std::pair<const char*, NrbfRecord> seeds[] = {{"player.sav", PlayerRecord()},
+                                                        {"records.sav", RecordsRecord()},
+                                                        {"achievements.sav", AchievementsRecord()},
+                                                        {"options.sav", OptionsRecord()}};
     for (const auto& [name, record] : seeds) {
         SCOPED_TRACE(name);
         std::ifstream in(std::string(SKYWARD_TEST_DATA_DIR) + "/fuzz/corpus/" + name, std::ios::binary);

@@ -1,9 +1,9 @@
 // Streams that another .NET writer could produce for the same classes: other library names and
 // ids, another record order, class records without member types, binary arrays, null members.
+#include <gtest/gtest.h>
+
 #include "game/progression/NrbfStream.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 // Shared by the save-stream tests: the records of the four save files with sample values, and
 // a builder that lays out stream records byte by byte, for expected files and damaged ones.
-#include "game/progression/NrbfRecord.h"
-
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "game/progression/NrbfRecord.h"
 
 namespace nrbf_test {
 
@@ -42,7 +42,9 @@ public:
     StreamBytes& Header(std::int32_t rootId = 1, std::int32_t major = 1, std::int32_t minor = 0) {
         return Byte(0x00).Int32(rootId).Int32(-1).Int32(major).Int32(minor);
     }
-    StreamBytes& Library(std::int32_t libraryId, std::string_view name) { return Byte(0x0C).Int32(libraryId).String(name); }
+    StreamBytes& Library(std::int32_t libraryId, std::string_view name) {
+        return Byte(0x0C).Int32(libraryId).String(name);
+    }
     // Object id, class name, member count and member names: the start of every class record.
     StreamBytes& ClassInfo(std::uint8_t recordType, std::int32_t objectId, std::string_view className,
                            const std::vector<std::string>& memberNames) {
@@ -101,9 +103,7 @@ inline NrbfRecord AchievementsRecord() {
              BoolMember("statsDmgRepair", {0, 1, 0, 1, 0}), BoolMember("statsCollectedBonnuses", {1, 0, 0, 0, 1})}};
 }
 
-inline NrbfRecord OptionsRecord() {
-    return {"SLM_Options+OptionsData", {BoolMember("stats", {1, 0, 1, 0})}};
-}
+inline NrbfRecord OptionsRecord() { return {"SLM_Options+OptionsData", {BoolMember("stats", {1, 0, 1, 0})}}; }
 
 inline std::vector<NrbfRecord> FileRecords() {
     return {PlayerRecord(), RecordsRecord(), AchievementsRecord(), OptionsRecord()};

@@ -1,5 +1,10 @@
 // The player and options files through their managers: what a load hands out or sets, and what
 // a save writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
@@ -10,11 +15,6 @@
 #include "game/progression/SLM_Player.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
 #include "tests/unit/progression/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -60,10 +60,13 @@ TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
     const Case cases[] = {
         {"no file", std::nullopt, false, zeros},
         {"levels stored unclamped (the profile clamps)", good, true, stored},
-        {"a longer array is handed out whole", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", longer)}}), true, longer},
-        {"ten values are no profile", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}), false, zeros},
+        {"a longer array is handed out whole", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", longer)}}), true,
+         longer},
+        {"ten values are no profile",
+         WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}), false, zeros},
         {"a truncated file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), false, zeros},
-        {"the records file's class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", stored)}}), false, zeros},
+        {"the records file's class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", stored)}}), false,
+         zeros},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

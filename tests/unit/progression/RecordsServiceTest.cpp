@@ -1,5 +1,12 @@
 // The records service with its two files: start-up order, the end-of-flight check, waiting
 // rewards, the reset, and loaders that take what a file holds or leave the values alone.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
@@ -11,13 +18,6 @@
 #include "game/scenes/ServiceTemplates.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
 #include "tests/unit/progression/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 
 namespace {
 
@@ -143,11 +143,11 @@ TEST_F(RecordsServiceTest, FreshInstallHasZerosAndNoFile) {
 
 struct FlightCase {
     const char* what;
-    std::array<std::int32_t, 6> stored;              // records before the flight
-    std::function<void(GLB_Records&)> collected;      // flags collected before the flight
-    std::array<std::int32_t, 6> figures;              // the flight, category order
+    std::array<std::int32_t, 6> stored;           // records before the flight
+    std::function<void(GLB_Records&)> collected;  // flags collected before the flight
+    std::array<std::int32_t, 6> figures;          // the flight, category order
     bool answer;
-    std::array<std::int32_t, 6> after;                // records after the flight
+    std::array<std::int32_t, 6> after;  // records after the flight
 };
 
 TEST_F(RecordsServiceTest, EndOfAFlightRaisesSavesAndAnswers) {
@@ -158,15 +158,35 @@ TEST_F(RecordsServiceTest, EndOfAFlightRaisesSavesAndAnswers) {
         {"a figure equal to a goal reaches it", {}, none, {40, 0, 0, 0, 0, 0}, true, {40, 0, 0, 0, 0, 0}},
         {"just below every first goal", {}, none, {39, 14, 4, 9, 19, 9}, false, {39, 14, 4, 9, 19, 9}},
         {"the last category alone", {}, none, {0, 0, 0, 0, 0, 10}, true, {0, 0, 0, 0, 0, 10}},
-        {"first height goal collected, 60 is short of 70", {},
-         [](GLB_Records& r) { r.collectedHeight[0] = true; }, {60, 0, 0, 0, 0, 0}, false, {60, 0, 0, 0, 0, 0}},
-        {"a collected goal in the middle: the first open one counts", {},
-         [](GLB_Records& r) { r.collectedHeight[1] = true; }, {45, 0, 0, 0, 0, 0}, true, {45, 0, 0, 0, 0, 0}},
-        {"every height goal collected", {},
-         [](GLB_Records& r) { r.collectedHeight.assign(9, true); }, {5000, 0, 0, 0, 0, 0}, false, {5000, 0, 0, 0, 0, 0}},
-        {"equal to the records: the flight's own figures still answer", {100, 30, 5, 10, 0, 0}, none,
-         {100, 30, 5, 10, 0, 0}, true, {100, 30, 5, 10, 0, 0}},
-        {"only better figures replace records", {100, 30, 5, 10, 7, 3}, none, {50, 31, 2, 10, 8, 1}, true,
+        {"first height goal collected, 60 is short of 70",
+         {},
+         [](GLB_Records& r) { r.collectedHeight[0] = true; },
+         {60, 0, 0, 0, 0, 0},
+         false,
+         {60, 0, 0, 0, 0, 0}},
+        {"a collected goal in the middle: the first open one counts",
+         {},
+         [](GLB_Records& r) { r.collectedHeight[1] = true; },
+         {45, 0, 0, 0, 0, 0},
+         true,
+         {45, 0, 0, 0, 0, 0}},
+        {"every height goal collected",
+         {},
+         [](GLB_Records& r) { r.collectedHeight.assign(9, true); },
+         {5000, 0, 0, 0, 0, 0},
+         false,
+         {5000, 0, 0, 0, 0, 0}},
+        {"equal to the records: the flight's own figures still answer",
+         {100, 30, 5, 10, 0, 0},
+         none,
+         {100, 30, 5, 10, 0, 0},
+         true,
+         {100, 30, 5, 10, 0, 0}},
+        {"only better figures replace records",
+         {100, 30, 5, 10, 7, 3},
+         none,
+         {50, 31, 2, 10, 8, 1},
+         true,
          {100, 31, 5, 10, 8, 3}},
         {"a negative stored record is beaten by 0", {-7, 0, 0, 0, 0, 0}, none, {0, 0, 0, 0, 0, 0}, false, {}},
     };
@@ -216,9 +236,24 @@ TEST_F(RecordsServiceTest, WaitingRewardsFollowTheStoredRecordsAndFlags) {
     const Case cases[] = {
         {"nothing reached", [](GLB_Records&) {}, false},
         {"a record at its first goal", [](GLB_Records& r) { r.MostDmgRepaired = 20; }, true},
-        {"its reward collected", [](GLB_Records& r) { r.MostDmgRepaired = 20; r.collectedDmgRepair[0] = true; }, false},
-        {"the next goal reached too", [](GLB_Records& r) { r.MostDmgRepaired = 50; r.collectedDmgRepair[0] = true; }, true},
-        {"every goal collected", [](GLB_Records& r) { r.MostBonusesCollected = 999; r.collectedBonuses.assign(5, true); }, false},
+        {"its reward collected",
+         [](GLB_Records& r) {
+             r.MostDmgRepaired = 20;
+             r.collectedDmgRepair[0] = true;
+         },
+         false},
+        {"the next goal reached too",
+         [](GLB_Records& r) {
+             r.MostDmgRepaired = 50;
+             r.collectedDmgRepair[0] = true;
+         },
+         true},
+        {"every goal collected",
+         [](GLB_Records& r) {
+             r.MostBonusesCollected = 999;
+             r.collectedBonuses.assign(5, true);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -264,9 +299,9 @@ TEST_F(RecordsServiceTest, ProgressSurvivesARelaunch) {
 
 TEST_F(RecordsServiceTest, AchievementArraysOfOtherLengthsFillOnlyWhatBothHold) {
     NrbfRecord file = AchievementsRecord();
-    file.members[0].values = std::vector<std::int32_t>{1, 1, 0, 1};        // shorter than 9
-    file.members[5].values = std::vector<std::int32_t>(40, 1);             // longer than 5
-    file.members[2].values = std::vector<std::int32_t>{};                  // empty
+    file.members[0].values = std::vector<std::int32_t>{1, 1, 0, 1};  // shorter than 9
+    file.members[5].values = std::vector<std::int32_t>(40, 1);       // longer than 5
+    file.members[2].values = std::vector<std::int32_t>{};            // empty
     WriteFile("/achievements.sav", WriteNrbf(file));
     GLB_Records& records = Started();
     EXPECT_EQ(records.collectedHeight, (std::vector<bool>{true, true, false, true, false, false, false, false, false}));
@@ -291,10 +326,13 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
     const Case cases[] = {
         {"records cut short", "/records.sav", {goodRecords.begin(), goodRecords.end() - 5}},
         {"records empty", "/records.sav", {}},
-        {"records of a foreign class", "/records.sav", WriteNrbf({"Other+RecordsData", {IntMember("stats", {1, 2, 3, 4, 5, 6})}})},
+        {"records of a foreign class", "/records.sav",
+         WriteNrbf({"Other+RecordsData", {IntMember("stats", {1, 2, 3, 4, 5, 6})}})},
         {"records holding five values", "/records.sav", WriteNrbf(RecordsFile({1, 2, 3, 4, 5}))},
-        {"records holding flags", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {BoolMember("stats", {1, 1, 1, 1, 1, 1})}})},
-        {"records under another member name", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {IntMember("values", {1, 2, 3, 4, 5, 6})}})},
+        {"records holding flags", "/records.sav",
+         WriteNrbf({"SLM_Records+RecordsData", {BoolMember("stats", {1, 1, 1, 1, 1, 1})}})},
+        {"records under another member name", "/records.sav",
+         WriteNrbf({"SLM_Records+RecordsData", {IntMember("values", {1, 2, 3, 4, 5, 6})}})},
         {"records far too large", "/records.sav", std::vector<std::uint8_t>(1 << 20, 0x0B)},
         {"achievements cut short", "/achievements.sav", {goodAchievements.begin(), goodAchievements.begin() + 200}},
         {"achievements missing a member", "/achievements.sav", WriteNrbf(achievementsMissingMember)},
@@ -309,8 +347,8 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
         records.MostBonusesCollected = 5;
         records.collectedAlive[2] = true;
         WriteFile(c.file, c.bytes);
-        const bool loaded = std::string(c.file) == "/records.sav" ? SLM_Records::LoadRecords()
-                                                                  : SLM_Achievements::LoadAchievements();
+        const bool loaded =
+            std::string(c.file) == "/records.sav" ? SLM_Records::LoadRecords() : SLM_Achievements::LoadAchievements();
         EXPECT_FALSE(loaded);
         EXPECT_EQ(RecordsOf(records), (std::array<std::int32_t, 6>{77, 0, 0, 0, 0, 5}));
         EXPECT_EQ(records.collectedAlive, (std::vector<bool>{false, false, true, false, false, false, false}));

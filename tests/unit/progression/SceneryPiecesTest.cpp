@@ -1,4 +1,8 @@
 // The floating value text, the star follower and the safe-area fit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,10 +15,6 @@
 #include "game/scenery/GP_StarsControl.h"
 #include "game/scenery/SpriteText.h"
 #include "game/scenes/FloatingTextTemplate.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 

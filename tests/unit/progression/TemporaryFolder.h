@@ -1,10 +1,11 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 class TemporaryFolder {

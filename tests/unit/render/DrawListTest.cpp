@@ -72,17 +72,17 @@ TEST_F(DrawListTest, SortedByLayerThenOrderThenCreation) {
     };
     // Created in this order; expected draw order is back to front.
     const Wanted wanted[] = {
-        {"player", "Player", 0},       {"sky", "Background", 5}, {"cloudHigh", "Clouds", 3},
-        {"cloudA", "Clouds", -1},      {"cloudB", "Clouds", -1}, {"unknownLayer", "NoSuchLayer", 0},
-        {"effect", "Effects", -100},   {"skyBack", "Background", -5}, {"defaultLayer", "Default", 1},
+        {"player", "Player", 0},     {"sky", "Background", 5},      {"cloudHigh", "Clouds", 3},
+        {"cloudA", "Clouds", -1},    {"cloudB", "Clouds", -1},      {"unknownLayer", "NoSuchLayer", 0},
+        {"effect", "Effects", -100}, {"skyBack", "Background", -5}, {"defaultLayer", "Default", 1},
     };
     for (const Wanted& s : wanted) {
         auto& r = MakeSprite(s.name);
         r.sortingLayerName = s.layer;
         r.sortingOrder = s.order;
     }
-    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"skyBack", "sky", "cloudA", "cloudB", "cloudHigh",
-                                                       "unknownLayer", "defaultLayer", "player", "effect"}));
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"skyBack", "sky", "cloudA", "cloudB", "cloudHigh", "unknownLayer",
+                                                      "defaultLayer", "player", "effect"}));
 }
 
 TEST_F(DrawListTest, HiddenRenderersAreLeftOut) {

@@ -41,7 +41,8 @@ protected:
         fs::create_directories(assetDir / "sprites");
         WriteSvg("red.svg", R"(<rect width="10" height="10" fill="#FF0000"/>)");
         WriteSvg("white.svg", R"(<rect width="10" height="10" fill="#FFFFFF"/>)");
-        WriteSvg("quarter.svg", R"(<rect width="10" height="10" fill="#0000FF"/><rect x="5" width="5" height="5" fill="#FF0000"/>)");
+        WriteSvg("quarter.svg",
+                 R"(<rect width="10" height="10" fill="#0000FF"/><rect x="5" width="5" height="5" fill="#FF0000"/>)");
         setenv("SKYWARD_ASSET_DIR", assetDir.c_str(), 1);
 
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();

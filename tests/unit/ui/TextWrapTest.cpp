@@ -24,11 +24,11 @@ TEST(TextWrapTest, BreaksAtNewlinesAndBetweenWordsThatOverflow) {
         {"no wrapping at all here", 0, {"no wrapping at all here"}},
         {"one\ntwo", 0, {"one", "two"}},
         {"one\r\ntwo\n", 0, {"one", "two", ""}},
-        {"best score", 100, {"best score"}},           // exactly the width fits
+        {"best score", 100, {"best score"}},  // exactly the width fits
         {"best score", 99, {"best", "score"}},
         {"tap to start the engine", 100, {"tap to", "start the", "engine"}},
         {"unbreakablewordhere ok", 100, {"unbreakablewordhere", "ok"}},  // a long word overflows alone
-        {"a  b", 100, {"a  b"}},                        // inner spacing is kept
+        {"a  b", 100, {"a  b"}},                                         // inner spacing is kept
         {"first line\nsecond line wraps", 120, {"first line", "second line", "wraps"}},
     };
     for (const Case& c : cases) {

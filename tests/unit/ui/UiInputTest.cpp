@@ -103,9 +103,11 @@ TEST_F(UiInputTest, WhatLiesAboveSwallowsThePointerUnlessItIsOutOfPlay) {
          [](GameObject& o) { o.GetComponent<Image>()->raycastTarget = false; }},
         {"a disabled panel image", false, [](GameObject& o) { o.GetComponent<Image>()->SetEnabled(false); }},
         {"an inactive panel", false, [](GameObject& o) { o.SetActive(false); }},
-        {"a panel scaled to nothing", false, [](GameObject& o) { o.transform().SetLocalScale({0, 0, 1}); }},
-        {"a non-interactable button", true,
-         [](GameObject& o) { o.AddComponent<Button>().interactable = false; }},
+        {"a panel scaled to nothing", false,
+         [](GameObject& o) {
+             o.transform().SetLocalScale({0, 0, 1});
+         }},
+        {"a non-interactable button", true, [](GameObject& o) { o.AddComponent<Button>().interactable = false; }},
         {"a button whose object is inactive", false,
          [](GameObject& o) {
              o.AddComponent<Button>();

@@ -190,7 +190,8 @@ TEST_F(UiRenderTest, AButtonDrawsInItsTintWithItsLabelOnTop) {
     EXPECT_EQ(At(10, 480), black) << "letterbox bar";
     EXPECT_EQ(At(590, 480), black) << "letterbox bar";
     int whitePixels = 0;
-    Box glyphs = Find(labelRect, [&](Rgb c) { return c == white; }, &whitePixels);
+    Box glyphs = Find(
+        labelRect, [&](Rgb c) { return c == white; }, &whitePixels);
     ASSERT_FALSE(glyphs.empty());
     EXPECT_GT(whitePixels, 300);
     // Centred on the button (drawable x 300, y 480).
@@ -375,14 +376,17 @@ TEST_F(UiRenderTest, LargeNumbersHaveADarkOutlineAndADropShadow) {
     label.fontSize = 160;
     const UiRect area{0, 700, 1080, 520};
     auto notSky = [&](Rgb c) { return !(c == sky); };
-    auto nearDark = [&](Rgb c) { return std::abs(c.r - dark.r) + std::abs(c.g - dark.g) + std::abs(c.b - dark.b) < 12; };
+    auto nearDark = [&](Rgb c) {
+        return std::abs(c.r - dark.r) + std::abs(c.g - dark.g) + std::abs(c.b - dark.b) < 12;
+    };
 
     label.shadow = false;
     RenderSystem::RenderFrame();
     int darkPixels = 0, whitePixels = 0;
     Box plain = Find(area, notSky);
     Find(area, nearDark, &darkPixels);
-    Find(area, [&](Rgb c) { return c == white; }, &whitePixels);
+    Find(
+        area, [&](Rgb c) { return c == white; }, &whitePixels);
     EXPECT_GT(whitePixels, 500);
     EXPECT_GT(darkPixels, 300) << "the outline";
 

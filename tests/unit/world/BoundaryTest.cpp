@@ -95,9 +95,7 @@ TEST_F(Field, BonusesAreInPlayForTheWholeFlight) {
 }
 
 TEST_F(Field, CoinNumberShowsTheExtraCoinsBesideTheCoin) {
-    engine::ObjectTemplate number{"Number", [](engine::GameObject& g) {
-                                      g.AddComponent<engine::RichTextLabel>();
-                                  }};
+    engine::ObjectTemplate number{"Number", [](engine::GameObject& g) { g.AddComponent<engine::RichTextLabel>(); }};
     struct Row {
         int hitValue;
         float rocketY;

@@ -35,8 +35,8 @@ TEST_F(Placement, RocketRotationDecidesAboveOrBelow) {
         float rotation;
         bool up;
     };
-    const Row rows[] = {{0.0f, true},     {94.0f, true},     {-94.0f, true}, {94.01f, false},
-                        {-94.01f, false}, {180.0f, false},   {-200.0f, false}, {45.0f, true}};
+    const Row rows[] = {{0.0f, true},     {94.0f, true},   {-94.0f, true},   {94.01f, false},
+                        {-94.01f, false}, {180.0f, false}, {-200.0f, false}, {45.0f, true}};
     MoveCamera(0.0f, 50.0f);
     for (const Row& r : rows) {
         SCOPED_TRACE("rotation " + std::to_string(r.rotation));
@@ -118,20 +118,18 @@ TEST_F(Placement, SpacingTestPicksTheListOfItsOwnKind) {
          &GP_SpawnedObjectsPool::lst_HotAirBalloons, true},
         {"satellite", [](GP_SpawnedObjects& s) { s.objIsSatelite = true; }, &GP_SpawnedObjectsPool::lst_Satelites,
          true},
-        {"asteroid", [](GP_SpawnedObjects& s) { s.objIsAsteroid = true; }, &GP_SpawnedObjectsPool::lst_Asteroids,
-         true},
+        {"asteroid", [](GP_SpawnedObjects& s) { s.objIsAsteroid = true; }, &GP_SpawnedObjectsPool::lst_Asteroids, true},
         {"alien", [](GP_SpawnedObjects& s) { s.objIsAlien = true; }, &GP_SpawnedObjectsPool::lst_Aliens, true},
-        {"black hole", [](GP_SpawnedObjects& s) { s.objIsBlackHole = true; },
-         &GP_SpawnedObjectsPool::lst_BlackHoles, true},
+        {"black hole", [](GP_SpawnedObjects& s) { s.objIsBlackHole = true; }, &GP_SpawnedObjectsPool::lst_BlackHoles,
+         true},
         {"white cloud near a white cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = true; },
          &GP_SpawnedObjectsPool::lst_Clouds, true},
         {"white cloud near a storm cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = true; },
          &GP_SpawnedObjectsPool::lst_BlackClouds, false},
-        {"storm cloud near a storm cloud",
-         [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBCloud = true; }, &GP_SpawnedObjectsPool::lst_BlackClouds,
-         true},
-        {"storm cloud near a white cloud",
-         [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBCloud = true; }, &GP_SpawnedObjectsPool::lst_Clouds, false},
+        {"storm cloud near a storm cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBCloud = true; },
+         &GP_SpawnedObjectsPool::lst_BlackClouds, true},
+        {"storm cloud near a white cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBCloud = true; },
+         &GP_SpawnedObjectsPool::lst_Clouds, false},
         {"cloud flags lead: a bird-flagged cloud looks at clouds",
          [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBird = true; }, &GP_SpawnedObjectsPool::lst_Birds, false},
         {"a bonus is never rejected, whatever else it is",
@@ -147,7 +145,7 @@ TEST_F(Placement, SpacingTestPicksTheListOfItsOwnKind) {
         ((*pool).*r.neighbourList).push_back(&neighbour);
 
         SkyRandom::Use(&draws);
-        QueueTopEntry(s, 6.0f, 70.0f);   // 1 unit from the neighbour
+        QueueTopEntry(s, 6.0f, 70.0f);    // 1 unit from the neighbour
         QueueTopEntry(s, -10.0f, 80.0f);  // well clear of everything
         s.RandomizePosition();
         SkyRandom::Use(nullptr);

@@ -19,14 +19,14 @@ protected:
         engine::GameObject& e = engine::GameObject::Create("SpawnerEnemy");
         enemy = &e.AddComponent<GP_SpawnerEnemy>();
         for (engine::ObjectTemplate* f :
-             {&enemy->gobjEnemy_Bird1, &enemy->gobjEnemy_Bird2, &enemy->gobjEnemy_HotAirBalloon1,
+             {&enemy->gobjEnemy_Bird1,          &enemy->gobjEnemy_Bird2,          &enemy->gobjEnemy_HotAirBalloon1,
               &enemy->gobjEnemy_HotAirBalloon2, &enemy->gobjEnemy_HotAirBalloon3, &enemy->gobjEnemy_Blimp1,
-              &enemy->gobjEnemy_Blimp2, &enemy->gobjEnemy_MGreenAirplane, &enemy->gobjEnemy_MBlueAirplane,
-              &enemy->gobjEnemy_Asteroid_11, &enemy->gobjEnemy_Asteroid_12, &enemy->gobjEnemy_Asteroid_21,
-              &enemy->gobjEnemy_Asteroid_22, &enemy->gobjEnemy_Satellite1, &enemy->gobjEnemy_Satellite2,
-              &enemy->gobjEnemy_Alien1, &enemy->gobjEnemy_Alien2, &enemy->gobjEnemy_Alien3, &enemy->gobjEnemy_Alien4,
-              &enemy->gobjEnemy_Alien5, &enemy->gobjEnemy_Alien6, &enemy->gobjEnemy_Alien7, &enemy->gobjEnemy_Alien8,
-              &enemy->gobjEnemy_Alien9})
+              &enemy->gobjEnemy_Blimp2,         &enemy->gobjEnemy_MGreenAirplane, &enemy->gobjEnemy_MBlueAirplane,
+              &enemy->gobjEnemy_Asteroid_11,    &enemy->gobjEnemy_Asteroid_12,    &enemy->gobjEnemy_Asteroid_21,
+              &enemy->gobjEnemy_Asteroid_22,    &enemy->gobjEnemy_Satellite1,     &enemy->gobjEnemy_Satellite2,
+              &enemy->gobjEnemy_Alien1,         &enemy->gobjEnemy_Alien2,         &enemy->gobjEnemy_Alien3,
+              &enemy->gobjEnemy_Alien4,         &enemy->gobjEnemy_Alien5,         &enemy->gobjEnemy_Alien6,
+              &enemy->gobjEnemy_Alien7,         &enemy->gobjEnemy_Alien8,         &enemy->gobjEnemy_Alien9})
             *f = t;
         enemy->Wrapper = &wrapper;
         enemy->rbRocket = rbRocket;
@@ -85,12 +85,12 @@ TEST_F(Stages, CreationBuildsEveryGroupOutOfPlay) {
         int hit;
     };
     const Group groups[] = {
-        {1, 0, 6, 24, 0, 1},     {1, 6, 6, 30, 0, 2},     {1, 12, 5, 24, 0, 1},    {1, 17, 5, 30, 0, 2},
-        {2, 0, 5, 3, -4, 3},     {2, 5, 5, 5, -8, 4},     {2, 10, 5, 8, -12, 5},   {3, 0, 2, -10, 0, 8},
-        {3, 2, 2, -12, 0, 10},   {4, 0, 8, 50, 0, 9},     {4, 8, 8, 50, 0, 12},    {5, 0, 5, 20, 0, 20},
-        {5, 5, 5, 50, 0, 25},    {6, 0, 4, 24, -18, 20},  {6, 4, 4, 30, -20, 25},  {6, 8, 4, 24, -18, 20},
-        {6, 12, 4, 30, -20, 25}, {7, 0, 3, 30, 30, 15},   {7, 3, 3, 40, 40, 20},   {7, 6, 3, 50, 50, 25},
-        {7, 9, 3, 55, 55, 30},   {7, 12, 3, 60, 60, 35},  {8, 0, 3, 65, 65, 40},   {8, 3, 3, 70, 70, 45},
+        {1, 0, 6, 24, 0, 1},     {1, 6, 6, 30, 0, 2},    {1, 12, 5, 24, 0, 1},   {1, 17, 5, 30, 0, 2},
+        {2, 0, 5, 3, -4, 3},     {2, 5, 5, 5, -8, 4},    {2, 10, 5, 8, -12, 5},  {3, 0, 2, -10, 0, 8},
+        {3, 2, 2, -12, 0, 10},   {4, 0, 8, 50, 0, 9},    {4, 8, 8, 50, 0, 12},   {5, 0, 5, 20, 0, 20},
+        {5, 5, 5, 50, 0, 25},    {6, 0, 4, 24, -18, 20}, {6, 4, 4, 30, -20, 25}, {6, 8, 4, 24, -18, 20},
+        {6, 12, 4, 30, -20, 25}, {7, 0, 3, 30, 30, 15},  {7, 3, 3, 40, 40, 20},  {7, 6, 3, 50, 50, 25},
+        {7, 9, 3, 55, 55, 30},   {7, 12, 3, 60, 60, 35}, {8, 0, 3, 65, 65, 40},  {8, 3, 3, 70, 70, 45},
         {8, 6, 3, 70, 70, 50},   {8, 9, 3, 70, 70, 55},
     };
     for (const Group& g : groups) {

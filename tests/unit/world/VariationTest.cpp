@@ -162,7 +162,7 @@ TEST_F(Variation, MotionStepFollowsFacingAndSpin) {
     const Row rows[] = {
         {true, 24, 0, 0.48f, 0.0f},
         {false, 24, 0, -0.48f, 0.0f},
-        {true, -10, 0, -0.2f, 0.0f},   // an unmirrored blimp backs towards -x
+        {true, -10, 0, -0.2f, 0.0f},      // an unmirrored blimp backs towards -x
         {false, 8, -12, -0.16f, -0.24f},  // mirroring flips only the sideways part
     };
     for (const Row& r : rows) {
