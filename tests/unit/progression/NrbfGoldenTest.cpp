@@ -32,36 +32,32 @@ const std::vector<std::uint8_t> kLibrary = Join({Hex({0x0C, 2, 0, 0, 0, 62}), Te
 constexpr std::size_t kLibraryRecordSize = 68;
 
 TEST(NrbfGolden, PlayerFileByteForByte) {
+    // clang-format off
     std::vector<std::uint8_t> expected = Join({
-        kHeader,
-        kLibrary,
-        Hex({0x05, 1, 0, 0, 0, 21}),
-        Text("SLM_Player+PlayerData"),
-        Hex({1, 0, 0, 0, 5}),
-        Text("stats"),
+        kHeader, kLibrary,
+        Hex({0x05, 1, 0, 0, 0, 21}), Text("SLM_Player+PlayerData"), Hex({1, 0, 0, 0, 5}), Text("stats"),
         Hex({0x07, 0x08, 2, 0, 0, 0}),
         Hex({0x09, 3, 0, 0, 0}),
         Hex({0x0F, 3, 0, 0, 0, 11, 0, 0, 0, 0x08}),
-        Hex({0xE1, 0x10, 0, 0, 20, 0, 0, 0, 3, 0, 0,  0, 1, 0, 0, 0, 7, 0, 0, 0, 12, 0,
-             0,    0,    5, 0, 0,  0, 9, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 6, 0, 0,  0}),
+        Hex({0xE1, 0x10, 0, 0, 20, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 12, 0, 0, 0,
+             5, 0, 0, 0, 9, 0, 0, 0, 10, 0, 0, 0, 2, 0, 0, 0, 6, 0, 0, 0}),
         Hex({0x0B}),
     });
+    // clang-format on
     EXPECT_EQ(WriteNrbf(PlayerRecord()), expected);
 }
 
 TEST(NrbfGolden, OptionsFileByteForByte) {
+    // clang-format off
     std::vector<std::uint8_t> expected = Join({
-        kHeader,
-        kLibrary,
-        Hex({0x05, 1, 0, 0, 0, 23}),
-        Text("SLM_Options+OptionsData"),
-        Hex({1, 0, 0, 0, 5}),
-        Text("stats"),
+        kHeader, kLibrary,
+        Hex({0x05, 1, 0, 0, 0, 23}), Text("SLM_Options+OptionsData"), Hex({1, 0, 0, 0, 5}), Text("stats"),
         Hex({0x07, 0x01, 2, 0, 0, 0}),
         Hex({0x09, 3, 0, 0, 0}),
         Hex({0x0F, 3, 0, 0, 0, 4, 0, 0, 0, 0x01, 1, 0, 1, 0}),
         Hex({0x0B}),
     });
+    // clang-format on
     EXPECT_EQ(WriteNrbf(OptionsRecord()), expected);
 }
 
@@ -92,16 +88,17 @@ TEST(NrbfRoundTrip, UnusualShapesReadBackUnchanged) {
     for (std::size_t i = 0; i < kNrbfMaxMembers; ++i)
         manyMembers.members.push_back(IntMember("m" + std::to_string(i), {int(i)}));
     std::vector<std::int32_t> longest(kNrbfMaxArrayLength, -1);
+    // clang-format off
     const NrbfRecord shapes[] = {
         {"NoMembers", {}},
         {"EmptyArrays", {IntMember("ints", {}), BoolMember("flags", {})}},
-        {"NullMember",
-         {IntMember("first", {1}), {"missing", NrbfElementType::Boolean, std::nullopt}, IntMember("last", {2})}},
+        {"NullMember", {IntMember("first", {1}), {"missing", NrbfElementType::Boolean, std::nullopt}, IntMember("last", {2})}},
         {longName, {IntMember(longName + "x", {7})}},
         {"Ünïcødé+Dätä", {BoolMember("flägs", {1})}},
         manyMembers,
         {"Longest", {IntMember("values", longest)}},
     };
+    // clang-format on
     for (const NrbfRecord& record : shapes) {
         SCOPED_TRACE(record.className.substr(0, 20));
         std::optional<NrbfRecord> read = ReadNrbf(WriteNrbf(record));

@@ -45,217 +45,119 @@ std::vector<BadCase> BadCases() {
         s.Byte(0x05).Int32(1).String("Data").Int32(memberCount);
     };
     std::vector<std::int32_t> overCap(kNrbfMaxArrayLength + 1, 0);
+    // clang-format off
     return {
         {"an empty file", {}},
         {"a text file", Raw("this is not a saved game at all")},
         {"only a header", StreamBytes().Header().bytes},
         // Header.
         {"another record first", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Library(2, "Lib"); }).Bytes()},
-        {"major version 2",
-         Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 2, 0).Library(2, "Lib"); }).Bytes()},
-        {"minor version 1",
-         Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 1, 1).Library(2, "Lib"); }).Bytes()},
+        {"major version 2", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 2, 0).Library(2, "Lib"); }).Bytes()},
+        {"minor version 1", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 1, 1).Library(2, "Lib"); }).Bytes()},
         {"root id 0", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(0).Library(2, "Lib"); }).Bytes()},
-        {"the root is the array",
-         Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(3).Library(2, "Lib"); }).Bytes()},
-        {"the root is nothing",
-         Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(9).Library(2, "Lib"); }).Bytes()},
+        {"the root is the array", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(3).Library(2, "Lib"); }).Bytes()},
+        {"the root is nothing", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(9).Library(2, "Lib"); }).Bytes()},
         // Libraries.
         {"no library for the class", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(); }).Bytes()},
         {"the class names an unknown library",
          Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header().Library(4, "Lib"); }).Bytes()},
         {"one library id twice",
          Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header().Library(2, "A").Library(2, "B"); }).Bytes()},
-        {"library id 0",
-         Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header().Library(0, "A").Library(2, "B"); }).Bytes()},
-        {"library name not UTF-8",
-         Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header().Library(2, "\xC3\x28"); }).Bytes()},
+        {"library id 0", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header().Library(0, "A").Library(2, "B"); }).Bytes()},
+        {"library name not UTF-8", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header().Library(2, "\xC3\x28"); }).Bytes()},
         // Record types that have no place in one of our files.
         {"an unknown record type", Parts().Set(&Parts::end, [](StreamBytes& s) { s.Byte(0xFF).End(); }).Bytes()},
         {"a second header", Parts().Set(&Parts::end, [](StreamBytes& s) { s.Header().End(); }).Bytes()},
-        {"a string as the root (a foreign file)",
-         StreamBytes().Header().Byte(0x06).Int32(1).String("hello").End().bytes},
-        {"an object array",
-         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x10).Int32(3).Int32(0); }).Bytes()},
+        {"a string as the root (a foreign file)", StreamBytes().Header().Byte(0x06).Int32(1).String("hello").End().bytes},
+        {"an object array", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x10).Int32(3).Int32(0); }).Bytes()},
         {"a string array", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x11).Int32(3).Int32(0); }).Bytes()},
         {"a second class record",
          Parts().Set(&Parts::end, [](StreamBytes& s) { s.ClassWithTypes(5, "More", {}, 2).End(); }).Bytes()},
-        {"a class by id",
-         Parts().Set(&Parts::end, [](StreamBytes& s) { s.Byte(0x01).Int32(5).Int32(1).Reference(3).End(); }).Bytes()},
+        {"a class by id", Parts().Set(&Parts::end, [](StreamBytes& s) { s.Byte(0x01).Int32(5).Int32(1).Reference(3).End(); }).Bytes()},
         {"a stray member reference", Parts().Set(&Parts::end, [](StreamBytes& s) { s.Reference(3).End(); }).Bytes()},
         {"message end before the member values", Parts().Set(&Parts::values, [](StreamBytes&) {}).Bytes()},
         {"bytes after the message end", Parts().Set(&Parts::end, [](StreamBytes& s) { s.End().Byte(0); }).Bytes()},
         // Counts and lengths.
-        {"a negative member count",
-         Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, -1); }).Bytes()},
-        {"member count 2^31-1",
-         Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, 0x7FFFFFFF); }).Bytes()},
+        {"a negative member count", Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, -1); }).Bytes()},
+        {"member count 2^31-1", Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, 0x7FFFFFFF); }).Bytes()},
         {"member count above the cap",
          Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, int(kNrbfMaxMembers) + 1); }).Bytes()},
-        {"more members than names", Parts()
-                                        .Set(&Parts::classRecord,
-                                             [&](StreamBytes& s) {
-                                                 classStart(s, 3);
-                                                 s.String("stats").Byte(7).Byte(8).Int32(2);
-                                             })
-                                        .Bytes()},
+        {"more members than names",
+         Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, 3); s.String("stats").Byte(7).Byte(8).Int32(2); }).Bytes()},
         {"a name length beyond 31 bits",
-         Parts()
-             .Set(&Parts::classRecord,
-                  [](StreamBytes& s) {
-                      s.Byte(0x05).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F).Raw("Data");
-                  })
-             .Bytes()},
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.Byte(0x05).Int32(1).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0xFF).Byte(0x0F).Raw("Data"); }).Bytes()},
         {"a name length past the end",
-         Parts()
-             .Set(&Parts::classRecord, [](StreamBytes& s) { s.Byte(0x05).Int32(1).Byte(0xC8).Byte(0x01).Raw("Data"); })
-             .Bytes()},
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.Byte(0x05).Int32(1).Byte(0xC8).Byte(0x01).Raw("Data"); }).Bytes()},
         {"a six-byte name length",
-         Parts()
-             .Set(&Parts::classRecord,
-                  [](StreamBytes& s) {
-                      s.Byte(0x05).Int32(1).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x00);
-                  })
-             .Bytes()},
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.Byte(0x05).Int32(1).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x80).Byte(0x00); }).Bytes()},
         {"a name above the cap",
-         Parts()
-             .Set(&Parts::classRecord,
-                  [](StreamBytes& s) {
-                      s.ClassWithTypes(1, std::string(kNrbfMaxNameBytes + 1, 'x'), {{"stats", kInt32}}, 2);
-                  })
-             .Bytes()},
-        {"a class name not UTF-8", Parts()
-                                       .Set(&Parts::classRecord,
-                                            [](StreamBytes& s) {
-                                                s.ClassWithTypes(1, "Da\xFFta", {{"stats", kInt32}}, 2);
-                                            })
-                                       .Bytes()},
-        {"a negative array length",
-         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(-1).Byte(8); }).Bytes()},
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, std::string(kNrbfMaxNameBytes + 1, 'x'), {{"stats", kInt32}}, 2); }).Bytes()},
+        {"a class name not UTF-8",
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Da\xFFta", {{"stats", kInt32}}, 2); }).Bytes()},
+        {"a negative array length", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(-1).Byte(8); }).Bytes()},
         {"array length 2^31-1",
-         Parts()
-             .Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(0x7FFFFFFF).Byte(8).Int32(5); })
-             .Bytes()},
-        {"array length above the cap",
-         Parts().Set(&Parts::arrays, [&](StreamBytes& s) { s.IntArray(3, overCap); }).Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(0x7FFFFFFF).Byte(8).Int32(5); }).Bytes()},
+        {"array length above the cap", Parts().Set(&Parts::arrays, [&](StreamBytes& s) { s.IntArray(3, overCap); }).Bytes()},
         {"an array longer than the data",
-         Parts()
-             .Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(3).Byte(8).Int32(5).Int32(6); })
-             .Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(3).Byte(8).Int32(5).Int32(6); }).Bytes()},
         {"a binary array length 2^31-1",
-         Parts()
-             .Set(&Parts::arrays,
-                  [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(0).Int32(1).Int32(0x7FFFFFFF).Byte(0).Byte(8); })
-             .Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(0).Int32(1).Int32(0x7FFFFFFF).Byte(0).Byte(8); }).Bytes()},
         // Members of other kinds.
-        {"two members of one name", Parts()
-                                        .Set(&Parts::classRecord,
-                                             [](StreamBytes& s) {
-                                                 s.ClassWithTypes(1, "Data", {{"stats", kInt32}, {"stats", kInt32}}, 2);
-                                             })
-                                        .Bytes()},
+        {"two members of one name",
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Data", {{"stats", kInt32}, {"stats", kInt32}}, 2); }).Bytes()},
         {"an int field, not an array",
-         Parts()
-             .Set(&Parts::classRecord,
-                  [](StreamBytes& s) { s.ClassInfo(0x05, 1, "Data", {"stats"}).Byte(0).Byte(8).Int32(2); })
-             .Bytes()},
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassInfo(0x05, 1, "Data", {"stats"}).Byte(0).Byte(8).Int32(2); }).Bytes()},
         {"a string field",
-         Parts()
-             .Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassInfo(0x05, 1, "Data", {"stats"}).Byte(1).Int32(2); })
-             .Bytes()},
-        {"an array of bytes", Parts()
-                                  .Set(&Parts::classRecord,
-                                       [](StreamBytes& s) {
-                                           s.ClassWithTypes(1, "Data", {{"stats", 2}}, 2);
-                                       })
-                                  .Bytes()},
-        {"an array of strings", Parts()
-                                    .Set(&Parts::classRecord,
-                                         [](StreamBytes& s) {
-                                             s.ClassWithTypes(1, "Data", {{"stats", 18}}, 2);
-                                         })
-                                    .Bytes()},
-        {"an inline int member value",
-         Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x08).Byte(8).Int32(5); }).Bytes()},
-        {"an inline string member value",
-         Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x06).Int32(3).String("x"); }).Bytes()},
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassInfo(0x05, 1, "Data", {"stats"}).Byte(1).Int32(2); }).Bytes()},
+        {"an array of bytes",
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Data", {{"stats", 2}}, 2); }).Bytes()},
+        {"an array of strings",
+         Parts().Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Data", {{"stats", 18}}, 2); }).Bytes()},
+        {"an inline int member value", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x08).Byte(8).Int32(5); }).Bytes()},
+        {"an inline string member value", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x06).Int32(3).String("x"); }).Bytes()},
         {"an array stored as bytes",
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(2).Byte(2).Byte(5).Byte(6); }).Bytes()},
+        {"int member holding a bool array", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.BoolArray(3, {1, 0}); }).Bytes()},
+        {"a bool element of 2",
          Parts()
-             .Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(2).Byte(2).Byte(5).Byte(6); })
+             .Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Data", {{"stats", kBool}}, 2); })
+             .Set(&Parts::arrays, [](StreamBytes& s) { s.BoolArray(3, {1, 2}); })
              .Bytes()},
-        {"int member holding a bool array", Parts()
-                                                .Set(&Parts::arrays,
-                                                     [](StreamBytes& s) {
-                                                         s.BoolArray(3, {1, 0});
-                                                     })
-                                                .Bytes()},
-        {"a bool element of 2", Parts()
-                                    .Set(&Parts::classRecord,
-                                         [](StreamBytes& s) {
-                                             s.ClassWithTypes(1, "Data", {{"stats", kBool}}, 2);
-                                         })
-                                    .Set(&Parts::arrays,
-                                         [](StreamBytes& s) {
-                                             s.BoolArray(3, {1, 2});
-                                         })
-                                    .Bytes()},
         // References and ids.
         {"a reference to nothing", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Reference(4); }).Bytes()},
         {"reference id 0", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Reference(0); }).Bytes()},
         {"a reference to the class itself",
          Parts()
-             .Set(&Parts::classRecord,
-                  [](StreamBytes& s) {
-                      s.ClassWithTypes(1, "Data", {{"stats", kInt32}, {"more", kInt32}}, 2);
-                  })
+             .Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Data", {{"stats", kInt32}, {"more", kInt32}}, 2); })
              .Set(&Parts::values, [](StreamBytes& s) { s.Reference(1).Reference(3); })
              .Bytes()},
-        {"two arrays of one id",
-         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.IntArray(3, {5}).IntArray(3, {6}); }).Bytes()},
-        {"an array with the class's id", Parts()
-                                             .Set(&Parts::values, [](StreamBytes& s) { s.Reference(1); })
-                                             .Set(&Parts::arrays, [](StreamBytes& s) { s.IntArray(1, {5}); })
-                                             .Bytes()},
-        {"an array no member refers to",
-         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.IntArray(3, {5}).IntArray(4, {6}); }).Bytes()},
+        {"two arrays of one id", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.IntArray(3, {5}).IntArray(3, {6}); }).Bytes()},
+        {"an array with the class's id",
+         Parts()
+             .Set(&Parts::values, [](StreamBytes& s) { s.Reference(1); })
+             .Set(&Parts::arrays, [](StreamBytes& s) { s.IntArray(1, {5}); })
+             .Bytes()},
+        {"an array no member refers to", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.IntArray(3, {5}).IntArray(4, {6}); }).Bytes()},
         // Nulls.
         {"a null run of 0", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x0D).Byte(0); }).Bytes()},
-        {"a null run past the members",
-         Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x0D).Byte(2); }).Bytes()},
+        {"a null run past the members", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x0D).Byte(2); }).Bytes()},
         {"a negative null run", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Byte(0x0E).Int32(-1); }).Bytes()},
-        {"a null member without member types", Parts()
-                                                   .Set(&Parts::classRecord,
-                                                        [](StreamBytes& s) {
-                                                            s.ClassInfo(0x03, 1, "Data", {"stats", "more"}).Int32(2);
-                                                        })
-                                                   .Set(&Parts::values, [](StreamBytes& s) { s.Reference(3).Null(); })
-                                                   .Bytes()},
+        {"a null member without member types",
+         Parts()
+             .Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassInfo(0x03, 1, "Data", {"stats", "more"}).Int32(2); })
+             .Set(&Parts::values, [](StreamBytes& s) { s.Reference(3).Null(); })
+             .Bytes()},
         // Binary arrays of shapes we do not take.
         {"a binary array of rank 2",
-         Parts()
-             .Set(&Parts::arrays,
-                  [](StreamBytes& s) {
-                      s.Byte(0x07).Int32(3).Byte(2).Int32(2).Int32(1).Int32(1).Byte(0).Byte(8).Int32(5);
-                  })
-             .Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(2).Int32(2).Int32(1).Int32(1).Byte(0).Byte(8).Int32(5); }).Bytes()},
         {"a jagged binary array",
-         Parts()
-             .Set(&Parts::arrays,
-                  [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(1).Int32(1).Int32(1).Byte(0).Byte(8).Int32(5); })
-             .Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(1).Int32(1).Int32(1).Byte(0).Byte(8).Int32(5); }).Bytes()},
         {"a binary array with a lower bound",
-         Parts()
-             .Set(&Parts::arrays,
-                  [](StreamBytes& s) {
-                      s.Byte(0x07).Int32(3).Byte(3).Int32(1).Int32(1).Int32(0).Byte(0).Byte(8).Int32(5);
-                  })
-             .Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(3).Int32(1).Int32(1).Int32(0).Byte(0).Byte(8).Int32(5); }).Bytes()},
         {"a binary array of arrays",
-         Parts()
-             .Set(&Parts::arrays,
-                  [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(0).Int32(1).Int32(1).Byte(7).Byte(8).Int32(5); })
-             .Bytes()},
+         Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x07).Int32(3).Byte(0).Int32(1).Int32(1).Byte(7).Byte(8).Int32(5); }).Bytes()},
     };
+    // clang-format on
 }
 
 TEST(NrbfMalformed, TheUndamagedPartsRead) {

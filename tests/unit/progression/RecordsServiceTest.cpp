@@ -152,44 +152,26 @@ struct FlightCase {
 
 TEST_F(RecordsServiceTest, EndOfAFlightRaisesSavesAndAnswers) {
     auto none = [](GLB_Records&) {};
+    // clang-format off
     const FlightCase cases[] = {
         {"first flight to 45 in 20 s", {}, none, {45, 20, 0, 0, 0, 0}, true, {45, 20, 0, 0, 0, 0}},
         {"all zero on a fresh install", {}, none, {0, 0, 0, 0, 0, 0}, false, {}},
         {"a figure equal to a goal reaches it", {}, none, {40, 0, 0, 0, 0, 0}, true, {40, 0, 0, 0, 0, 0}},
         {"just below every first goal", {}, none, {39, 14, 4, 9, 19, 9}, false, {39, 14, 4, 9, 19, 9}},
         {"the last category alone", {}, none, {0, 0, 0, 0, 0, 10}, true, {0, 0, 0, 0, 0, 10}},
-        {"first height goal collected, 60 is short of 70",
-         {},
-         [](GLB_Records& r) { r.collectedHeight[0] = true; },
-         {60, 0, 0, 0, 0, 0},
-         false,
-         {60, 0, 0, 0, 0, 0}},
-        {"a collected goal in the middle: the first open one counts",
-         {},
-         [](GLB_Records& r) { r.collectedHeight[1] = true; },
-         {45, 0, 0, 0, 0, 0},
-         true,
-         {45, 0, 0, 0, 0, 0}},
-        {"every height goal collected",
-         {},
-         [](GLB_Records& r) { r.collectedHeight.assign(9, true); },
-         {5000, 0, 0, 0, 0, 0},
-         false,
-         {5000, 0, 0, 0, 0, 0}},
-        {"equal to the records: the flight's own figures still answer",
-         {100, 30, 5, 10, 0, 0},
-         none,
-         {100, 30, 5, 10, 0, 0},
-         true,
-         {100, 30, 5, 10, 0, 0}},
-        {"only better figures replace records",
-         {100, 30, 5, 10, 7, 3},
-         none,
-         {50, 31, 2, 10, 8, 1},
-         true,
+        {"first height goal collected, 60 is short of 70", {},
+         [](GLB_Records& r) { r.collectedHeight[0] = true; }, {60, 0, 0, 0, 0, 0}, false, {60, 0, 0, 0, 0, 0}},
+        {"a collected goal in the middle: the first open one counts", {},
+         [](GLB_Records& r) { r.collectedHeight[1] = true; }, {45, 0, 0, 0, 0, 0}, true, {45, 0, 0, 0, 0, 0}},
+        {"every height goal collected", {},
+         [](GLB_Records& r) { r.collectedHeight.assign(9, true); }, {5000, 0, 0, 0, 0, 0}, false, {5000, 0, 0, 0, 0, 0}},
+        {"equal to the records: the flight's own figures still answer", {100, 30, 5, 10, 0, 0}, none,
+         {100, 30, 5, 10, 0, 0}, true, {100, 30, 5, 10, 0, 0}},
+        {"only better figures replace records", {100, 30, 5, 10, 7, 3}, none, {50, 31, 2, 10, 8, 1}, true,
          {100, 31, 5, 10, 8, 3}},
         {"a negative stored record is beaten by 0", {-7, 0, 0, 0, 0, 0}, none, {0, 0, 0, 0, 0, 0}, false, {}},
     };
+    // clang-format on
     for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.what);
         World::Reset();
@@ -233,28 +215,15 @@ TEST_F(RecordsServiceTest, WaitingRewardsFollowTheStoredRecordsAndFlags) {
         std::function<void(GLB_Records&)> set;
         bool waiting;
     };
+    // clang-format off
     const Case cases[] = {
         {"nothing reached", [](GLB_Records&) {}, false},
         {"a record at its first goal", [](GLB_Records& r) { r.MostDmgRepaired = 20; }, true},
-        {"its reward collected",
-         [](GLB_Records& r) {
-             r.MostDmgRepaired = 20;
-             r.collectedDmgRepair[0] = true;
-         },
-         false},
-        {"the next goal reached too",
-         [](GLB_Records& r) {
-             r.MostDmgRepaired = 50;
-             r.collectedDmgRepair[0] = true;
-         },
-         true},
-        {"every goal collected",
-         [](GLB_Records& r) {
-             r.MostBonusesCollected = 999;
-             r.collectedBonuses.assign(5, true);
-         },
-         false},
+        {"its reward collected", [](GLB_Records& r) { r.MostDmgRepaired = 20; r.collectedDmgRepair[0] = true; }, false},
+        {"the next goal reached too", [](GLB_Records& r) { r.MostDmgRepaired = 50; r.collectedDmgRepair[0] = true; }, true},
+        {"every goal collected", [](GLB_Records& r) { r.MostBonusesCollected = 999; r.collectedBonuses.assign(5, true); }, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World::Reset();
@@ -323,22 +292,21 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
         const char* file;
         std::vector<std::uint8_t> bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"records cut short", "/records.sav", {goodRecords.begin(), goodRecords.end() - 5}},
         {"records empty", "/records.sav", {}},
-        {"records of a foreign class", "/records.sav",
-         WriteNrbf({"Other+RecordsData", {IntMember("stats", {1, 2, 3, 4, 5, 6})}})},
+        {"records of a foreign class", "/records.sav", WriteNrbf({"Other+RecordsData", {IntMember("stats", {1, 2, 3, 4, 5, 6})}})},
         {"records holding five values", "/records.sav", WriteNrbf(RecordsFile({1, 2, 3, 4, 5}))},
-        {"records holding flags", "/records.sav",
-         WriteNrbf({"SLM_Records+RecordsData", {BoolMember("stats", {1, 1, 1, 1, 1, 1})}})},
-        {"records under another member name", "/records.sav",
-         WriteNrbf({"SLM_Records+RecordsData", {IntMember("values", {1, 2, 3, 4, 5, 6})}})},
+        {"records holding flags", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {BoolMember("stats", {1, 1, 1, 1, 1, 1})}})},
+        {"records under another member name", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {IntMember("values", {1, 2, 3, 4, 5, 6})}})},
         {"records far too large", "/records.sav", std::vector<std::uint8_t>(1 << 20, 0x0B)},
         {"achievements cut short", "/achievements.sav", {goodAchievements.begin(), goodAchievements.begin() + 200}},
         {"achievements missing a member", "/achievements.sav", WriteNrbf(achievementsMissingMember)},
         {"achievements with an int array", "/achievements.sav", WriteNrbf(achievementsAsInts)},
         {"achievements holding the records", "/achievements.sav", goodRecords},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World::Reset();

@@ -31,6 +31,7 @@ TEST_F(UiLayoutTest, AnchorsPivotSizeAndScalePlaceAnElementOnTheCanvas) {
         Vector3 scale;
         UiRect expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {1, 1, 1}, {440, 910, 200, 100}},
         {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {1, 1, 1}, {10, 20, 100, 50}},
@@ -38,23 +39,10 @@ TEST_F(UiLayoutTest, AnchorsPivotSizeAndScalePlaceAnElementOnTheCanvas) {
         {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40}, {1, 1, 1}, {20, 20, 1040, 1880}},
         {"top bar, stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {0, 200}, {1, 1, 1}, {0, 1670, 1080, 200}},
         {"stretched and shifted", {0, 0}, {1, 0.5f}, {0.5f, 0.5f}, {30, 40}, {0, 0}, {1, 1, 1}, {30, 40, 1080, 960}},
-        {"scaled about a left pivot",
-         {0.5f, 0.5f},
-         {0.5f, 0.5f},
-         {0, 0.5f},
-         {0, 0},
-         {100, 100},
-         {2, 2, 1},
-         {540, 860, 200, 200}},
-        {"mirrored about a left pivot",
-         {0.5f, 0.5f},
-         {0.5f, 0.5f},
-         {0, 0.5f},
-         {0, 0},
-         {100, 100},
-         {-1, 1, 1},
-         {440, 910, 100, 100}},
+        {"scaled about a left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {100, 100}, {2, 2, 1}, {540, 860, 200, 200}},
+        {"mirrored about a left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}, {100, 100}, {-1, 1, 1}, {440, 910, 100, 100}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         World::Reset();
