@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -71,6 +72,7 @@ std::uint64_t FrameSignature::Compute() {
         h.Col(d.color);
     }
 
+    h.Value(UiNavigation::Signature());  // the focus ring
     for (const UiNode& node : UiTree::Collect()) {
         h.Value(node.object);
         h.Value(node.rect.x);
