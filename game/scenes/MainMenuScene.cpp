@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/menus/AS_SceneChanger.h"
 #include "game/menus/WS_MenuMain.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/UiBuild.h"
@@ -77,6 +78,8 @@ void SetupMainMenuScene() {
     GameObject& controllerObj = GameObject::Create("MenuMain");
     auto& menu = controllerObj.AddComponent<WS_MenuMain>();
     menu._Globals = ServiceTemplates::Globals();
+    // Without a fade overlay yet, the changer loads at once.
+    menu.SceneChanger = &controllerObj.AddComponent<AS_SceneChanger>();
 
     const Color dark = Color::Hex(0x2B2D42);
     UiBuild::Label("txtTitle", root, "SKYWARD", {0, 620}, 150, dark);
