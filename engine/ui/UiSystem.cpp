@@ -141,6 +141,19 @@ Button* UiSystem::FindButton(std::string_view handler) {
     return nullptr;
 }
 
+Button* UiSystem::FindBoundButton(std::string_view handler, std::string_view argument) {
+    std::vector<Button*> visible = VisibleButtons();
+    for (auto it = visible.rbegin(); it != visible.rend(); ++it)
+        if ((*it)->onClick.name == handler && (*it)->onClick.argument == argument) return *it;
+    // A button whose component is switched off still shows; it just ignores presses.
+    for (const UiNode& n : UiTree::Collect()) {
+        if (Collapsed(n)) continue;
+        for (Button* b : n.object->GetComponents<Button>())
+            if (!b->enabled() && b->onClick.name == handler && b->onClick.argument == argument) return b;
+    }
+    return nullptr;
+}
+
 Vector2 UiSystem::ButtonCentre(const Button& b) {
     UiRect r = UiFrame::Of(b.gameObject()).CanvasRect();
     return CanvasToView({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
