@@ -94,6 +94,27 @@ bool Within(const UiRect& r, const UiRect& view) {
     return r.y >= view.y - e && r.y + r.height <= view.y + view.height + e;
 }
 
+bool Inside(const GameObject& obj, const GameObject& ancestor) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        if (&t->gameObject() == &ancestor) return true;
+    return false;
+}
+
+// Whether the pointer could reach the element: nothing drawn over it (a panel opened on top in
+// the same canvas) takes the pointer at its centre. An element of a list is judged at the point
+// of the list's viewport nearest its centre, so one scrolled out of sight still counts.
+bool Reachable(const std::vector<UiNode>& nodes, const UiNode& n, const ScrollRect* list) {
+    Vector2 p{CentreX(n.rect), CentreY(n.rect)};
+    if (list && n.clipped) {
+        p.x = std::clamp(p.x, n.clip.x + 1.0f, n.clip.x + n.clip.width - 1.0f);
+        p.y = std::clamp(p.y, n.clip.y + 1.0f, n.clip.y + n.clip.height - 1.0f);
+    }
+    const UiNode* hit = UiTree::NodeAt(nodes, p);
+    if (!hit) return false;
+    if (Inside(*hit->object, *n.object) || Inside(*n.object, *hit->object)) return true;
+    return list && Inside(*hit->object, list->gameObject());
+}
+
 }  // namespace
 
 // A place the focus can rest: a button, or a list that holds it itself.
@@ -118,9 +139,12 @@ std::vector<UiNavigation::Stop> UiNavigation::Stops(const std::vector<UiNode>& n
     for (size_t i = 0; i < nodes.size(); ++i) {
         const UiNode& n = nodes[i];
         if (n.canvas != layer || Collapsed(n)) continue;
-        for (Button* b : n.object->GetComponents<Button>())
-            if (b->IsInteractable()) stops.push_back({b, ScrollRect::Enclosing(*n.object), n.rect, i, FullyShown(n)});
-        if (ScrollRect* s = ListOn(*n.object); s && s->MaxOffset() > 0.0f && UiTree::InView(n))
+        for (Button* b : n.object->GetComponents<Button>()) {
+            ScrollRect* list = ScrollRect::Enclosing(*n.object);
+            if (b->IsInteractable() && Reachable(nodes, n, list)) stops.push_back({b, list, n.rect, i, FullyShown(n)});
+        }
+        if (ScrollRect* s = ListOn(*n.object);
+            s && s->MaxOffset() > 0.0f && UiTree::InView(n) && Reachable(nodes, n, s))
             stops.push_back({nullptr, s, n.clipped ? n.clip : n.rect, i, true});
     }
     return stops;

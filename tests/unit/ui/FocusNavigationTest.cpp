@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiSystem.h"
@@ -181,6 +182,18 @@ TEST_F(FocusNavigationTest, APanelOverTheSceneKeepsTheKeysToItself) {
     overlay.SetActive(false);
     Tap(Key::Down);
     EXPECT_EQ(Focus(), "tabA");
+}
+
+TEST_F(FocusNavigationTest, WhatAPanelInTheSameCanvasCoversIsOutOfReach) {
+    // A card over the tabs and the whole list, as a second tab's page lies over the first.
+    uitest::MakeElement("page", *canvas, {540, 1150}, {1000, 1100}).AddComponent<Image>();
+    Frames(1);
+    Tap(Key::Tab);
+    EXPECT_EQ(Focus(), "back");
+    Tap(Key::Up);
+    EXPECT_EQ(Focus(), "back");
+    Tap(Key::PageDown);
+    EXPECT_FLOAT_EQ(list->offset(), 0.0f) << "a covered list is not turned by the keys";
 }
 
 TEST_F(FocusNavigationTest, ThePointerHidesTheRingAndScenesWithoutNavigationKeepTheirKeys) {
