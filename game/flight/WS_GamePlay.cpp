@@ -161,7 +161,7 @@ void WS_GamePlay::EndGame() {
     CanPlay = false;
     CoinsColected += MaxHeight > 5 ? MaxHeight : 5;
     if (PlayerInfo) {
-        PlayerInfo->TotalCoins += CoinsColected;
+        PlayerInfo->Add_TotalCoins(CoinsColected);
         PlayerInfo->SavePlayer();
     }
     if (csUIControl) csUIControl->UpdateTotalCoins(CoinsColected);

@@ -29,14 +29,14 @@ void SLM_Options::SaveOptions() {
 bool SLM_Options::LoadOptions() {
     GLB_Music* music = GLB_Music::instance;
     GLB_AudioHandler* audio = GLB_AudioHandler::instance;
-    if (!music || !audio || !SLM_SaveFile::Exists(kFileName)) return false;
-    std::optional<NrbfRecord> record = SLM_SaveFile::Read(kFileName, kClassName);
-    if (!record) return false;
-    const std::vector<std::int32_t>* stored =
-        SLM_SaveFile::ArrayMember(*record, "stats", NrbfElementType::Boolean, kFlagCount);
-    if (!stored) return false;
-    music->IsEnabled = (*stored)[0] != 0;
-    audio->AudioEnabled = (*stored)[1] != 0;
-    audio->CanVibrate = (*stored)[2] != 0;
-    return true;
+    if (!music || !audio) return false;
+    return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
+        const std::vector<std::int32_t>* stored =
+            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Boolean, kFlagCount);
+        if (!stored) return false;
+        music->IsEnabled = (*stored)[0] != 0;
+        audio->AudioEnabled = (*stored)[1] != 0;
+        audio->CanVibrate = (*stored)[2] != 0;
+        return true;
+    });
 }

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -144,12 +145,13 @@ void DumpSpawned(JsonValue& out) {
 }
 
 // What the game keeps in its data folder: how many files, and each file's size in bytes by name.
+// The instance lock's empty file holds nothing of the game's and is left out.
 void DumpFiles(JsonValue& out) {
     std::vector<std::pair<std::string, int>> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(DataFiles::Folder(), ec)) {
         std::error_code sizeError;
-        if (!entry.is_regular_file(sizeError)) continue;
+        if (!entry.is_regular_file(sizeError) || entry.path().filename() == InstanceLock::kFileName) continue;
         auto size = entry.file_size(sizeError);
         if (!sizeError) files.emplace_back(entry.path().filename().string(), static_cast<int>(size));
     }

@@ -75,6 +75,15 @@ TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
         std::vector<std::int32_t> stats = {5, 5};
         EXPECT_EQ(SLM_Player::LoadPlayer(stats), c.loaded);
         EXPECT_EQ(stats, c.stats);
+        // A file that gave nothing is kept beside, as it was.
+        const std::string aside = folder.path + "/player.sav.unreadable-1";
+        EXPECT_EQ(DataFiles::Exists(aside), c.file && !c.loaded);
+        if (c.file && !c.loaded) {
+            std::vector<std::uint8_t> kept;
+            ASSERT_TRUE(DataFiles::ReadAll(aside, kept, 1 << 16));
+            EXPECT_EQ(kept, *c.file);
+            std::filesystem::remove(aside);
+        }
     }
 }
 

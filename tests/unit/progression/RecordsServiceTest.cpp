@@ -278,8 +278,8 @@ TEST_F(RecordsServiceTest, AchievementArraysOfOtherLengthsFillOnlyWhatBothHold) 
     EXPECT_EQ(records.collectedDestroy, std::vector<bool>(6, false));
 }
 
-// Files that exist but are not what they should hold: each load answers false and every live
-// value stays as it was.
+// Files that exist but are not what they should hold: each load answers false, every live
+// value stays as it was, and the file is kept beside with its bytes as they were.
 TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
     const std::vector<std::uint8_t> goodRecords = WriteNrbf(RecordsFile({1, 2, 3, 4, 5, 6}));
     const std::vector<std::uint8_t> goodAchievements = WriteNrbf(AchievementsRecord());
@@ -325,7 +325,12 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
                 EXPECT_EQ(*flags, std::vector<bool>(flags->size(), false));
             }
         }
-        std::filesystem::remove(PathOf(c.file));
+        const std::string aside = PathOf(c.file) + ".unreadable-1";
+        std::vector<std::uint8_t> kept;
+        EXPECT_FALSE(DataFiles::Exists(PathOf(c.file)));
+        ASSERT_TRUE(DataFiles::ReadAll(aside, kept, 1 << 21));
+        EXPECT_EQ(kept, c.bytes);
+        std::filesystem::remove(aside);
     }
 }
 
