@@ -12,9 +12,11 @@ namespace {
 
 // Said on the terminal and in a message box; then the game ends without touching any file.
 void ReportAlreadyRunning() {
-    std::string message = "Skyward is already running with the saved progress in " + engine::DataFiles::Folder() +
-                          ".\nClose the other Skyward window first: two games at once would each save their own "
-                          "coins and upgrades over the other's.";
+    // Short lines: some message boxes do not wrap.
+    std::string message = "Skyward is already running.\n\nThe other game is using the saved progress in\n" +
+                          engine::DataFiles::Folder() +
+                          "\n\nClose it first: two games at once would each save\ntheir own coins and upgrades "
+                          "over the other's.";
     std::fprintf(stderr, "skyward: %s\n", message.c_str());
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyward is already running", message.c_str(), nullptr);
 }

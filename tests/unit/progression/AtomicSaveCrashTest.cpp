@@ -59,6 +59,7 @@ TEST(DataFilesCrash, SavesKilledAtRandomMomentsLeaveOneWholeVersion) {
         if (folder.Names().size() > 1) ++killedInsideASave;
     }
     EXPECT_GT(killedInsideASave, 0) << "no kill landed inside a save; the test proved nothing";
+    RecordProperty("killedInsideASave", killedInsideASave);
 
     // The next save clears what the killed savers left behind.
     ASSERT_TRUE(DataFiles::WriteAtomic(path, versions[0]));
@@ -144,6 +145,8 @@ TEST(DataFilesCrash, SavesKilledAtEveryStageOfAWriteLeaveTheOldOrTheNewVersionWh
     }
     EXPECT_EQ(killedInsideAWrite, 360);
     EXPECT_GT(temporariesLeft, 0);
+    RecordProperty("killedInsideAWrite", killedInsideAWrite);
+    RecordProperty("temporariesLeft", temporariesLeft);
 
     // The next start clears every temporary the killed savers left behind.
     DataFiles::SetFolder(folder.path);
