@@ -7,7 +7,8 @@ Every row plants one thing where a save file should be (or makes the whole folde
 folder that otherwise holds a player's good progress, then starts the game, flies a flight to its
 end and quits. Each row expects the same: the game starts and keeps running (the script finishes
 in time), the good files are read as they were, nothing good is written over, and whatever was
-planted is kept beside as NAME.unreadable-1, just as it was.
+planted is kept beside as NAME.unreadable-1, just as it was. Rows about permissions run the game
+as the ordinary user `nobody` when the test runs as root, which no permission stops.
 
 A last check starts a second driver on a folder that a running one holds: it exits 2 with a
 clear error and touches nothing.
@@ -74,24 +75,30 @@ def is_save(folder, name):
     return os.path.isfile(path) and not os.path.islink(path) and 0 < os.path.getsize(path) < 4096
 
 
-# What to plant. Each returns nothing; the row says which file it stands at.
-def plant_pipe(path):
+# What to plant at `path`, the place of a save file; `good` holds the good files by name.
+def plant_pipe(path, good):
     os.mkfifo(path)
 
 
-def plant_folder(path):
+def plant_folder(path, good):
     os.mkdir(path)
     with open(os.path.join(path, "inside.txt"), "w") as f:
         f.write("a folder where a file should be\n")
 
 
-def plant_device_link(path):
+def plant_device_link(path, good):
     os.symlink("/dev/zero", path)
 
 
-def plant_sparse_gigabyte(path):
+def plant_sparse_gigabyte(path, good):
     with open(path, "wb") as f:
         f.truncate(1 << 30)
+
+
+def plant_unreadable(path, good):
+    with open(path, "wb") as f:
+        f.write(good[os.path.basename(path)])
+    os.chmod(path, 0)
 
 
 # name, the save file it replaces (None: the whole folder is the hostile part), what to plant
@@ -100,9 +107,12 @@ ROWS = [
     ("a folder at the records file", "records.sav", plant_folder),
     ("a link to an endless device at the options file", "options.sav", plant_device_link),
     ("a sparse file of 1 GB at the player file", "player.sav", plant_sparse_gigabyte),
+    ("a player file the game may not read", "player.sav", plant_unreadable),
     ("a read-only folder", None, None),
     ("a missing folder", None, None),
 ]
+# Rows whose point is a permission, which root does not need: the game runs as an ordinary user.
+AS_ORDINARY_USER = {"a player file the game may not read", "a read-only folder"}
 
 
 def check_row(sim, base, good, seed, name, target, plant):
@@ -117,16 +127,18 @@ def check_row(sim, base, good, seed, name, target, plant):
                 f.write(content)
         if target:
             os.remove(os.path.join(folder, target))
-            plant(os.path.join(folder, target))
+            plant(os.path.join(folder, target), good)
     planted = snapshot(folder).get(target) if target else None
     read_only = name == "a read-only folder"
     if read_only:
         os.chmod(folder, 0o555)
+    elif name in AS_ORDINARY_USER:
+        os.chmod(folder, 0o777)
     if name == "a missing folder":
         folder = os.path.join(folder, "deeper")
     before = snapshot(folder) if os.path.isdir(folder) else {}
 
-    dumps, failure = run(sim, folder, as_nobody=read_only)
+    dumps, failure = run(sim, folder, as_nobody=name in AS_ORDINARY_USER)
     if read_only:
         os.chmod(folder, 0o755)
     if failure:
