@@ -19,7 +19,7 @@
 namespace {
 // The game-play scene ensures the profile, the music and the sound effects; the records service
 // comes from GP_Records and the ad service from the main menu.
-constexpr int kGlobalsOfThisScene = 3;
+constexpr Service kLastGlobalOfThisScene = Service::Audio;
 constexpr float kRocketWithAdY = -0.71f;
 constexpr float kRadarWithAdY = 140.0f;
 constexpr float kRadarHiddenY = -500.0f;
@@ -75,7 +75,7 @@ void WS_GamePlay::Update() {
     CheckUpdateFuel();
 }
 
-void WS_GamePlay::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, kGlobalsOfThisScene); }
+void WS_GamePlay::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, kLastGlobalOfThisScene); }
 
 void WS_GamePlay::GameTimer() {
     if (engine::Time::time - lastTimestamp < timerSpeed) return;

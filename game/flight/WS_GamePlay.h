@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -21,7 +21,7 @@ class WS_GamePlay : public engine::Component {
 public:
     SKY_COMPONENT(WS_GamePlay)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     GP_Records* csRecords = nullptr;
     GP_FlightOverlay* csUIControl = nullptr;
     RocketMovement* cs_Rocket = nullptr;

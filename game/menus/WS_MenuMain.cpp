@@ -24,7 +24,7 @@ void WS_MenuMain::Start() {
 }
 
 // The main menu is the only scene that ensures all five services, the ad service included.
-void WS_MenuMain::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, GlobalsBootstrap::kCount); }
+void WS_MenuMain::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::AdManager); }
 
 void WS_MenuMain::Music_SetPlay(bool play) {
     GLB_Music* music = GLB_Music::instance;

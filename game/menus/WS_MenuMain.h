@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class GameObject;
@@ -16,7 +16,7 @@ class WS_MenuMain : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuMain)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     engine::Image* imgMusic = nullptr;
     engine::Sprite MusicOn;
     engine::Sprite MusicOff;

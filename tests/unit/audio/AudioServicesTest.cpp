@@ -31,8 +31,8 @@ protected:
     void SetUp() override {
         World::Reset();
         DataFiles::SetFolder(folder.path);
-        GlobalsBootstrap::EnsureGlobal(1, ServiceTemplates::Music());
-        GlobalsBootstrap::EnsureGlobal(2, ServiceTemplates::Audio());
+        GlobalsBootstrap::EnsureGlobal(Service::Music, ServiceTemplates::Music());
+        GlobalsBootstrap::EnsureGlobal(Service::Audio, ServiceTemplates::Audio());
         music = GLB_Music::instance;
         audio = GLB_AudioHandler::instance;
         ASSERT_NE(music, nullptr);
@@ -91,11 +91,11 @@ TEST_F(AudioServicesTest, TemplatesGiveTheServicesTheirSourcesAndSounds) {
 }
 
 TEST_F(AudioServicesTest, TheBootstrapSeesTheRegisteredServicesAndMakesNoSecond) {
-    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(1));
-    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(2));
-    GlobalsBootstrap::EnsureGlobals(ServiceTemplates::Globals(), 3);
+    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(Service::Music, ServiceTemplates::Music()));
+    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(Service::Audio, ServiceTemplates::Audio()));
+    GlobalsBootstrap::EnsureGlobals(ServiceTemplates::Globals(), Service::Audio);
     // A duplicate made by hand removes itself and leaves the registered one in place.
-    World::Instantiate(ServiceTemplates::Music());
+    World::Instantiate(ServiceTemplates::Music().object);
     World::RunFrame(0.0f);
     int musicObjects = 0;
     for (const auto& o : World::Objects())

@@ -25,8 +25,6 @@ using engine::DataFiles;
 using engine::World;
 using namespace nrbf_test;
 
-constexpr int kRecordsIndex = 3;
-
 class RecordsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +38,7 @@ protected:
 
     // The service as the bootstrap creates it, before its first frame.
     GLB_Records& Create() {
-        GlobalsBootstrap::EnsureGlobal(kRecordsIndex, ServiceTemplates::Records());
+        GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
         EXPECT_NE(GLB_Records::instance, nullptr);
         return *GLB_Records::instance;
     }
@@ -124,7 +122,7 @@ TEST_F(RecordsServiceTest, StartsOnItsFirstFrameAndReadsBothFiles) {
 
     // A second records object removes itself without touching the first.
     records.MaxHightReached = 99;
-    World::Instantiate(ServiceTemplates::Records());
+    World::Instantiate(ServiceTemplates::Records().object);
     World::RunFrame(0.0f);
     EXPECT_EQ(GLB_Records::instance, &records);
     EXPECT_EQ(records.MaxHightReached, 99);
