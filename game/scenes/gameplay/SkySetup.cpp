@@ -1,11 +1,13 @@
-#include "game/scenes/SkySetup.h"
+#include "game/scenes/gameplay/SkySetup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/Tags.h"
 #include "game/scenes/FloatingTextTemplate.h"
 #include "game/scenes/SkyTemplates.h"
+#include "game/scenes/gameplay/GamePlayParts.h"
 #include "game/world/GP_Boundry.h"
 #include "game/world/GP_SpawnedObjectsPool.h"
 #include "game/world/GP_SpawnerBonus.h"
@@ -102,4 +104,10 @@ SkySetupResult SetupSky(const SkySetupRefs& refs) {
         SkyTemplates::CoinBonus(refs.floatingText ? refs.floatingText : FloatingTextTemplate::FloatingTextPrefab());
 
     return {&controller, &boundry};
+}
+
+void BuildSky(GamePlayParts& parts) {
+    const SkySetupResult sky =
+        SetupSky(SkySetupRefs{parts.rocket, parts.camera ? &parts.camera->gameObject() : nullptr});
+    parts.gameController = sky.gameController;
 }
