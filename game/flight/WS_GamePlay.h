@@ -63,6 +63,14 @@ private:
     void DecreaseHealth(std::int32_t hp);
     void UpdateHealthBar();
     void UpdateFuelBar();
+    // The steps of the end of a flight, in the order EndGame runs them.
+    void VibrateWhenOn();
+    void StopRocket();
+    void CreditFlightCoins();
+    void ShowFlightFigures();
+    void DecideHighScore();
+    void HandOverRecords();
+    void ExplodeAndHideRadar();
 
     GLB_PlayerInfo* PlayerInfo = nullptr;
     float lastTimestamp = 0.0f;
