@@ -3,18 +3,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/progression/GLB_Records.h"
-#include "game/progression/SLM_Options.h"
 
 void WS_MenuMain::Start() {
     CheckAndGenerateGlobals();
     if (bgImageReset) bgImageReset->SetActive(false);
     // A missing options file leaves the switches as they are.
-    SLM_Options::LoadOptions();
+    AudioOptions::Load();
     if (GLB_Music::instance) Music_SetPlay(GLB_Music::instance->IsEnabled);
     if (GLB_AudioHandler::instance) Audio_SetStatus(GLB_AudioHandler::instance->AudioEnabled);
     // On the first start after launch the records service has not read its files yet and

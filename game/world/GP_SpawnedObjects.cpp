@@ -16,6 +16,7 @@
 #include "game/core/Tags.h"
 #include "game/core/_Mix.h"
 #include "game/world/GP_SpawnedObjectsPool.h"
+#include "game/world/RocketHeading.h"
 #include "game/world/SkyRandom.h"
 
 using engine::GameObject;
@@ -26,13 +27,9 @@ namespace {
 constexpr float kMinSquaredSpacing = 10.0f;
 // No sky object is ever placed this close to the ground.
 constexpr float kGroundMargin = 4.0f;
-// The rocket points upward while its rotation lies within this many degrees of upright.
-constexpr float kUpwardLimit = 94.0f;
 // A sky crowded enough to reject every spot (all of a kind parked on the one line a narrow band
 // leaves) would otherwise hang the game; after this many draws the last spot is taken as it is.
 constexpr int kMaxPlacementAttempts = 2000;
-
-bool PointsUpward(float rotation) { return !(rotation > kUpwardLimit) && !(rotation < -kUpwardLimit); }
 }  // namespace
 
 GP_SpawnedObjects::GP_SpawnedObjects()
@@ -59,7 +56,7 @@ void GP_SpawnedObjects::OnEnable() {
 
 void GP_SpawnedObjects::Update() {
     if (_BoundryCollider) offsetY = _BoundryCollider->offset.y;
-    UpdateUp = PointsUpward(RocketRotation());
+    UpdateUp = RocketPointsUpward(RocketRotation());
 }
 
 void GP_SpawnedObjects::FixedUpdate() {

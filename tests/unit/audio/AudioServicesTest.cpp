@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
@@ -155,7 +156,7 @@ TEST_F(AudioServicesTest, TheStoredMusicFlagBecomesThePreferenceOnLoad) {
     music->IsEnabled = true;
     audio->SetEnabled(true);
     audio->CanVibrate = true;
-    ASSERT_TRUE(SLM_Options::LoadOptions());
+    ASSERT_TRUE(AudioOptions::Load());
     EXPECT_FALSE(music->IsEnabled);
     EXPECT_FALSE(audio->IsEnabled());
     EXPECT_FALSE(audio->CanVibrate);
