@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/Palette.h"
 #include "game/core/_Mix.h"
 #include "game/flight/GP_Records.h"
+#include "game/menus/AS_SceneChanger.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ void GP_FlightOverlay::ShowAchievementUnlocked(bool) {}
 
 void GP_FlightOverlay::SetAdvertisement(std::int32_t) {}
 
-void GP_FlightOverlay::OnClick_NewFlight() { engine::World::LoadScene(_Mix::scene_GamePlay); }
+void GP_FlightOverlay::OnClick_NewFlight() {
+    if (sceneChanger) sceneChanger->FadeToScene(_Mix::scene_GamePlay);
+}
 
 void GP_FlightOverlay::ShowEndPanel(bool show) {
     if (show) {

@@ -1,13 +1,13 @@
 #include "game/menus/WS_MenuMain.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
+#include "game/menus/AS_SceneChanger.h"
 #include "game/progression/GLB_Records.h"
 
 void WS_MenuMain::Start() {
@@ -43,6 +43,5 @@ void WS_MenuMain::Audio_SetStatus(bool enabled) {
 
 void WS_MenuMain::On_StartGame() {
     if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-    // Until the fading scene changer exists the flight loads directly.
-    engine::World::LoadScene(_Mix::scene_GamePlay);
+    if (SceneChanger) SceneChanger->FadeToScene(_Mix::scene_GamePlay);
 }

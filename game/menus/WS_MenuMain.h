@@ -11,12 +11,14 @@ namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class AS_SceneChanger;
 
 class WS_MenuMain : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuMain)
 
     std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
+    AS_SceneChanger* SceneChanger = nullptr;
     engine::Image* imgMusic = nullptr;
     engine::Sprite MusicOn;
     engine::Sprite MusicOff;

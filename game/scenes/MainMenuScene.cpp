@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/_Mix.h"
+#include "game/menus/AS_SceneChanger.h"
 #include "game/menus/WS_MenuMain.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
@@ -73,14 +73,16 @@ constexpr SceneLink kSceneLinks[] = {
 }  // namespace
 
 void SetupMainMenuScene() {
-    SceneFrame::Parts frame = SceneFrame::Build(
-        {.camera = {.halfHeight = kCameraHalfHeight, .background = Palette::DaySky}, .safeArea = false});
+    SceneFrame::Parts frame =
+        SceneFrame::Build({.camera = {.halfHeight = kCameraHalfHeight, .background = Palette::DaySky}});
     BuildBackdrop();
     Transform& root = *frame.ui.root;
 
     GameObject& controllerObj = GameObject::Create("MenuMain");
     auto& menu = controllerObj.AddComponent<WS_MenuMain>();
     menu._Globals = ServiceTemplates::Globals();
+    menu.SceneChanger = frame.sceneChanger;
+    AS_SceneChanger& changer = *frame.sceneChanger;
 
     UiBuild::AddText(root,
                      {.name = "txtTitle", .text = "SKYWARD", .pos = {0, 620}, .fontSize = 150, .color = Palette::Ink});
@@ -109,6 +111,6 @@ void SetupMainMenuScene() {
                                   .size = {310, 110},
                                   .fontSize = 44,
                                   .handler = "Placeholder.Load" + std::to_string(scene),
-                                  .onClick = [scene] { World::LoadScene(scene); }});
+                                  .onClick = [&changer, scene] { changer.FadeToScene(scene); }});
     }
 }

@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/core/_Mix.h"
+#include "game/menus/AS_SceneChanger.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
 
 using namespace engine;
 
 void SetupPlaceholderScene(const PlaceholderScene& scene) {
-    SceneFrame::Parts frame = SceneFrame::Build({.safeArea = false});
+    SceneFrame::Parts frame = SceneFrame::Build({});
+    AS_SceneChanger& changer = *frame.sceneChanger;
     Transform& root = *frame.ui.root;
     UiBuild::AddText(root,
                      {.name = "Label", .text = scene.title, .pos = {0, 500}, .fontSize = 96, .color = Palette::Ink});
@@ -28,6 +29,6 @@ void SetupPlaceholderScene(const PlaceholderScene& scene) {
                                   .label = scene.exits[static_cast<size_t>(i)].label,
                                   .pos = column.At(i),
                                   .handler = "Placeholder.Load" + std::to_string(target),
-                                  .onClick = [target] { World::LoadScene(target); }});
+                                  .onClick = [&changer, target] { changer.FadeToScene(target); }});
     }
 }

@@ -76,6 +76,7 @@ void BuildEndPanel(Transform& root, GP_FlightOverlay& overlay) {
 void BuildFlightInterface(GamePlayParts& parts) {
     SceneFrame::Ui ui = SceneFrame::AddCanvas("FlightCanvas");
     auto& overlay = ui.canvas->AddComponent<GP_FlightOverlay>();
+    overlay.sceneChanger = parts.sceneChanger;
     BuildReadouts(*ui.root, overlay);
     BuildEndPanel(*ui.root, overlay);
     parts.canvas = ui.canvas;

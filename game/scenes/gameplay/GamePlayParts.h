@@ -8,12 +8,16 @@ class GameObject;
 class Rigidbody2D;
 class Transform;
 }  // namespace engine
+class AS_SceneChanger;
 class GP_FlightOverlay;
 class GP_Records;
 class RocketMovement;
 class WS_GamePlay;
 
 struct GamePlayParts {
+    // Every scene's fade overlay, with the scene changer that the ways out of a flight use.
+    AS_SceneChanger* sceneChanger = nullptr;
+
     // The flight's core (FlightCoreBuild.cpp).
     engine::Camera* camera = nullptr;  // the main camera, following the rocket
     engine::GameObject* rocket = nullptr;
