@@ -161,37 +161,36 @@ void DumpFiles(JsonValue& out) {
     for (auto& [name, size] : files) out.Set(name, size);
 }
 
-}  // namespace
+// The driver's own targets by name; anything else is a component or service by class name.
+// A new target is one function above and one row here.
+struct DumpTarget {
+    const char* name;
+    void (*fill)(JsonValue& out);
+};
+const DumpTarget kDumpTargets[] = {
+    {"scene", DumpScene}, {"rocket", DumpRocket}, {"ui", DumpUi}, {"spawned", DumpSpawned}, {"files", DumpFiles},
+};
 
-bool BuildDump(const std::string& target, JsonValue& out) {
-    if (target == "scene") {
-        DumpScene(out);
-        return true;
-    }
-    if (target == "rocket") {
-        DumpRocket(out);
-        return true;
-    }
-    if (target == "ui") {
-        DumpUi(out);
-        return true;
-    }
-    if (target == "spawned") {
-        DumpSpawned(out);
-        return true;
-    }
-    if (target == "files") {
-        DumpFiles(out);
-        return true;
-    }
-    // A component or service by class name: the first live one in creation order, which for a
-    // service is the registered instance (a later duplicate removes itself).
+// A component or service by class name: the first live one in creation order, which for a
+// service is the registered instance (a later duplicate removes itself).
+bool DumpComponent(const std::string& className, JsonValue& out) {
     for (Component* c : World::Components()) {
-        if (c->lifecycle().destroyed || c->TypeName() != target) continue;
+        if (c->lifecycle().destroyed || c->TypeName() != className) continue;
         out.Set("activeInScene", c->gameObject().activeInHierarchy());
         JsonFieldWriter w(out);
         c->DumpFields(w);
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool BuildDump(const std::string& target, JsonValue& out) {
+    for (const DumpTarget& t : kDumpTargets)
+        if (target == t.name) {
+            t.fill(out);
+            return true;
+        }
+    return DumpComponent(target, out);
 }

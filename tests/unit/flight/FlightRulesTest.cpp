@@ -44,7 +44,8 @@ protected:
         Input::Reset();
         DataFiles::SetFolder(folder.path);
         if (rocketWithAd)
-            World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>()->rocketWithAd = true;
+            World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>()->rocketWithAd =
+                true;
         radar = &GameObject::Create("RadarPos");
         radar->transform().SetPosition({3, 5, 1});
         GameObject& rocketObj = GameObject::Create("Rocket");
@@ -261,7 +262,8 @@ TEST_F(FlightRulesTest, TheEndCreditsAtLeastFiveHeightCoinsOnceAndSavesTheProfil
         EXPECT_EQ(rocket->wingsSpeed, 0.0f);
         // The profile file holds the new total.
         World::Reset();
-        GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        GLB_PlayerInfo& reloaded =
+            *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
         EXPECT_EQ(reloaded.TotalCoins, 100 + row.credited);
     }
 }

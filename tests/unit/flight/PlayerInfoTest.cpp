@@ -26,7 +26,7 @@ protected:
 
     // A profile created the way the bootstrap creates it (defaults, then the player file).
     static GLB_PlayerInfo& NewProfile() {
-        return *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        return *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     }
     static void SetAllLevels(GLB_PlayerInfo& p, std::int32_t rocketLevel, std::int32_t bonusLevel) {
         p.rocketSpeed = p.rocketBoost = p.rocketWings = p.rocketShield = rocketLevel;
@@ -192,7 +192,7 @@ TEST_F(PlayerInfoTest, InitPlayerInfoResetsProgressButKeepsTheAdStart) {
 TEST_F(PlayerInfoTest, ASecondProfileRemovesItselfAndKeepsTheFirst) {
     GLB_PlayerInfo& first = NewProfile();
     first.TotalCoins = 42;
-    GameObject& secondObject = World::Instantiate(ServiceTemplates::PlayerInfo());
+    GameObject& secondObject = World::Instantiate(ServiceTemplates::PlayerInfo().object);
     World::RunFrame(0.016f);  // removal happens at the end of the frame
     EXPECT_EQ(GLB_PlayerInfo::instance, &first);
     EXPECT_EQ(GLB_PlayerInfo::Instance(), &first);
