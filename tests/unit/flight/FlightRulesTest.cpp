@@ -421,7 +421,7 @@ TEST_F(FlightRulesTest, TheEndCreditOfAProfileNearTheLimitStopsAtTheLimitAndIsSa
     game->EndGame();
     EXPECT_EQ(profile->TotalCoins, kMax) << "57 coins more than the limit allows";
     World::Reset();
-    GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+    GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     EXPECT_EQ(reloaded.TotalCoins, kMax) << "a negative total would load as 0";
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
@@ -77,7 +78,7 @@ protected:
     // A new launch: the profile created as the bootstrap creates it, which loads the player file.
     static GLB_PlayerInfo& LaunchProfile() {
         World::Reset();
-        return *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        return *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     }
 
     TemporaryFolder folder;
@@ -138,9 +139,9 @@ TEST_F(UnreadableSaveFilesTest, ADamagedPlayerFileIsKeptBesideTheNextSave) {
 }
 
 TEST_F(UnreadableSaveFilesTest, EveryFileIsKeptAndALaterCopyNeverReplacesAnEarlierOne) {
-    GlobalsBootstrap::EnsureGlobal(1, ServiceTemplates::Music());
-    GlobalsBootstrap::EnsureGlobal(2, ServiceTemplates::Audio());
-    GlobalsBootstrap::EnsureGlobal(3, ServiceTemplates::Records());
+    GlobalsBootstrap::EnsureGlobal(Service::Music, ServiceTemplates::Music());
+    GlobalsBootstrap::EnsureGlobal(Service::Audio, ServiceTemplates::Audio());
+    GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
     World::RunFrame(0.0f);  // the records service starts
     struct Row {
         const char* file;
@@ -150,7 +151,7 @@ TEST_F(UnreadableSaveFilesTest, EveryFileIsKeptAndALaterCopyNeverReplacesAnEarli
     const Row rows[] = {
         {"/records.sav", SLM_Records::LoadRecords, SLM_Records::SaveRecords},
         {"/achievements.sav", SLM_Achievements::LoadAchievements, SLM_Achievements::SaveAchievements},
-        {"/options.sav", SLM_Options::LoadOptions, SLM_Options::SaveOptions},
+        {"/options.sav", AudioOptions::Load, AudioOptions::Save},
     };
     const std::vector<std::uint8_t> garbled = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
     const std::vector<std::uint8_t> alsoGarbled = {0x00, 0x01};
