@@ -7,6 +7,7 @@
 #include "engine/platform/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
@@ -14,13 +15,12 @@
 #include "game/menus/AS_SceneChanger.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
-#include "game/progression/SLM_Options.h"
 
 void WS_MenuMain::Start() {
     CheckAndGenerateGlobals();
     if (bgImageReset) bgImageReset->SetActive(false);
     // A missing options file leaves the switches as they are.
-    SLM_Options::LoadOptions();
+    AudioOptions::Load();
     if (GLB_Music::instance) Music_SetPlay(GLB_Music::instance->IsEnabled);
     if (GLB_AudioHandler::instance) {
         Audio_SetStatus(GLB_AudioHandler::instance->AudioEnabled);
@@ -39,7 +39,7 @@ void WS_MenuMain::Update() {
 }
 
 // The main menu is the only scene that ensures all five services, the ad service included.
-void WS_MenuMain::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, GlobalsBootstrap::kCount); }
+void WS_MenuMain::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::AdManager); }
 
 void WS_MenuMain::Music_SetPlay(bool play) {
     GLB_Music* music = GLB_Music::instance;
@@ -124,14 +124,14 @@ void WS_MenuMain::On_Reset_NO() {
 void WS_MenuMain::On_Music_Manage() {
     Click();
     if (GLB_Music::instance) Music_SetPlay(!GLB_Music::instance->Music_IsPlaying());
-    SLM_Options::SaveOptions();
+    AudioOptions::Save();
 }
 
 void WS_MenuMain::On_Audio_Manage() {
     // The click sounds before the switch changes: turning sound off still clicks.
     Click();
     if (GLB_AudioHandler::instance) Audio_SetStatus(!GLB_AudioHandler::instance->AudioEnabled);
-    SLM_Options::SaveOptions();
+    AudioOptions::Save();
 }
 
 void WS_MenuMain::On_Vibration_Manage() {

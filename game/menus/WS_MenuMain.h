@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class WS_MenuMain : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuMain)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     AS_SceneChanger* SceneChanger = nullptr;
     engine::Image* imgMusic = nullptr;
     engine::Sprite MusicOn;

@@ -72,7 +72,7 @@ void WS_MenuRecords::Update() {
     BtnsSet();
 }
 
-void WS_MenuRecords::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, 4); }
+void WS_MenuRecords::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::Records); }
 
 void WS_MenuRecords::ShowTopRecords() {
     if (!_Records) return;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ class WS_MenuRecords : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuRecords)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     AS_SceneChanger* SceneChanger = nullptr;
     engine::GameObject* pnlAchievements = nullptr;
     engine::GameObject* pnlTopScores = nullptr;

@@ -25,7 +25,7 @@ void WS_MenuStore::Update() {
     if (txtTotalCoins) txtTotalCoins->text = CoinCounter::Format(currentNumber);
 }
 
-void WS_MenuStore::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, 3); }
+void WS_MenuStore::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::Audio); }
 
 void WS_MenuStore::menu_BackMenu() {
     if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +17,7 @@ class WS_MenuStore : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuStore)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     AS_SceneChanger* sceneChanger = nullptr;
     engine::RichTextLabel* txtTotalCoins = nullptr;
     engine::GameObject* gobjBtnAdvertisement = nullptr;

@@ -70,7 +70,7 @@ void WS_MenuUpgade::Update() {
     if (txtTotalCoins) txtTotalCoins->text = CoinCounter::Format(currentNumber);
 }
 
-void WS_MenuUpgade::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, 3); }
+void WS_MenuUpgade::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::Audio); }
 
 std::int32_t WS_MenuUpgade::Upgrade_Cost(std::int32_t nUpgrade) {
     if (nUpgrade < 1 || nUpgrade > 19) return 0;

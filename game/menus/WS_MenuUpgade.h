@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -23,7 +23,7 @@ class WS_MenuUpgade : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuUpgade)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     engine::GameObject* pnlHelp = nullptr;
     AS_SceneChanger* SceneChanger = nullptr;
     engine::RichTextLabel* txtTotalCoins = nullptr;

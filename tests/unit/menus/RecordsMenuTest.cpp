@@ -34,8 +34,8 @@ protected:
         World::Reset();
         DataFiles::SetFolder(folder.path);
         // Started services, as a run that began at the main menu has them.
-        GlobalsBootstrap::EnsureGlobal(0, ServiceTemplates::PlayerInfo());
-        GlobalsBootstrap::EnsureGlobal(3, ServiceTemplates::Records());
+        GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
+        GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
         World::RunFrame(0.0f);
         profile = GLB_PlayerInfo::instance;
         records = GLB_Records::instance;
@@ -168,8 +168,8 @@ TEST_F(RecordsMenuTest, CollectingPaysTheGoalsRewardAndSavesBoth) {
     // Reopened after a restart, the row is still collected and the coins are still there.
     World::Reset();
     DataFiles::SetFolder(folder.path);
-    GlobalsBootstrap::EnsureGlobal(0, ServiceTemplates::PlayerInfo());
-    GlobalsBootstrap::EnsureGlobal(3, ServiceTemplates::Records());
+    GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
+    GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
     World::RunFrame(0.0f);
     Open();
     EXPECT_EQ(GLB_PlayerInfo::instance->TotalCoins, 1007);

@@ -27,8 +27,8 @@ protected:
     void SetUp() override {
         World::Reset();
         DataFiles::SetFolder(folder.path);
-        GlobalsBootstrap::EnsureGlobal(0, ServiceTemplates::PlayerInfo());
-        GlobalsBootstrap::EnsureGlobal(2, ServiceTemplates::Audio());
+        GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
+        GlobalsBootstrap::EnsureGlobal(Service::Audio, ServiceTemplates::Audio());
     }
     void TearDown() override { World::Reset(); }
 
@@ -68,7 +68,7 @@ TEST_F(StoreAndHelpTest, TheStoreCounterIdlesAtZeroAndCoversAnyDistanceInOneLong
 
     World::Reset();
     DataFiles::SetFolder(folder.path);
-    GlobalsBootstrap::EnsureGlobal(0, ServiceTemplates::PlayerInfo());
+    GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
     GLB_PlayerInfo::instance->TotalCoins = 987654;
     WS_MenuStore& rich = OpenStore();
     World::RunFrame(0.5f);  // counted as the longest frame step, a third of a second

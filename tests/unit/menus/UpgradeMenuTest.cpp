@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         World::Reset();
         DataFiles::SetFolder(folder.path);
-        GlobalsBootstrap::EnsureGlobal(0, ServiceTemplates::PlayerInfo());
+        GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
         profile = GLB_PlayerInfo::instance;
         ASSERT_NE(profile, nullptr);
     }
@@ -185,7 +185,7 @@ TEST_F(UpgradeMenuTest, TheCounterRunsUpInHalfASecondAndIdlesWithNothingToShow) 
     // Entering with nothing: the label keeps the text the scene gave it.
     World::Reset();
     DataFiles::SetFolder(folder.path);
-    GlobalsBootstrap::EnsureGlobal(0, ServiceTemplates::PlayerInfo());
+    GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
     GLB_PlayerInfo::instance->TotalCoins = 0;
     WS_MenuUpgade& empty = Open();
     Run(1.0f);
