@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/GlobalsBootstrap.h"
 #include "engine/render/Sprite.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class GameObject;

@@ -8,8 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "game/core/GlobalsBootstrap.h"
 #include "engine/render/Sprite.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class GameObject;
