@@ -26,6 +26,7 @@ struct State {
     bool dragging = false;
     Vector2 dragFrom;
     unsigned long long focusList = 0;  // serial of the list that holds the focus itself
+    unsigned long long parked = 0;     // serial of a focused button a panel covers for now
     bool ringShown = false;
     std::uint64_t changes = 0;
     float heldFor[static_cast<int>(Key::Count)] = {};
@@ -194,6 +195,7 @@ void UiNavigation::PointerEdges(const std::vector<UiNode>& nodes, bool pressed, 
         if (g.ringShown || g.focusList) ++g.changes;
         g.ringShown = false;
         g.focusList = 0;
+        g.parked = 0;
     }
     if (float wheel = Input::wheelDelta(); wheel != 0.0f)
         if (ScrollRect* list = ListAt(nodes, p)) list->ScrollBy(-wheel * list->stepSize);
@@ -240,13 +242,26 @@ void UiNavigation::Keys(const std::vector<UiNode>& nodes, const std::vector<Butt
             break;
         }
     if (!from) {
+        // Kept aside while a panel covers it, and handed back once the panel is gone.
+        // The first one kept wins: a panel's own focus, dropped as it closes, does not replace it.
         bool any = g.focusList != 0;
+        bool parkedLives = false;
+        for (Button* b : buttons) parkedLives = parkedLives || b->lifecycle().serial == g.parked;
         for (Button* b : buttons) {
+            if (b->selected_ && !parkedLives) g.parked = b->lifecycle().serial;
             any = any || b->selected_;
             b->selected_ = false;
         }
         if (any) ++g.changes;
         g.focusList = 0;
+        for (const Stop& s : stops)
+            if (g.parked && s.button && s.button->lifecycle().serial == g.parked) {
+                s.button->selected_ = true;
+                from = s;
+                g.parked = 0;
+                ++g.changes;
+                break;
+            }
     }
 
     bool shift = Input::GetKey(Key::Shift);
@@ -366,7 +381,9 @@ void UiNavigation::MoveHorizontal(const std::vector<Stop>& stops, const Stop& fr
         if (!s.button || !s.shown || s.button == from.button) continue;
         float dx = (CentreX(s.rect) - CentreX(from.rect)) * static_cast<float>(right);
         if (dx <= 1.0f) continue;
-        float score = dx + 4.0f * GapY(from.rect, s.rect);
+        // A button in the same row comes before any other, however near that one is.
+        float gap = GapY(from.rect, s.rect);
+        float score = dx + 4.0f * gap + (gap > 0.0f ? 100000.0f : 0.0f);
         if (!best || score < bestScore) best = &s, bestScore = score;
     }
     if (best) Focus(*best, buttons, 0);

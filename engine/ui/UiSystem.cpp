@@ -142,16 +142,19 @@ Button* UiSystem::FindButton(std::string_view handler) {
 }
 
 Button* UiSystem::FindBoundButton(std::string_view handler, std::string_view argument) {
-    std::vector<Button*> visible = VisibleButtons();
-    for (auto it = visible.rbegin(); it != visible.rend(); ++it)
-        if ((*it)->onClick.name == handler && (*it)->onClick.argument == argument) return *it;
-    // A button whose component is switched off still shows; it just ignores presses.
-    for (const UiNode& n : UiTree::Collect()) {
-        if (Collapsed(n)) continue;
-        for (Button* b : n.object->GetComponents<Button>())
-            if (!b->enabled() && b->onClick.name == handler && b->onClick.argument == argument) return b;
+    // Every button shown, its component switched off or not (one that is off still shows; it
+    // just ignores presses). An interactable one first, the topmost, as a click reaches it.
+    Button* shown = nullptr;
+    std::vector<UiNode> nodes = UiTree::Collect();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (Collapsed(*it)) continue;
+        for (Button* b : it->object->GetComponents<Button>()) {
+            if (b->onClick.name != handler || b->onClick.argument != argument) continue;
+            if (b->IsInteractable()) return b;
+            if (!shown) shown = b;
+        }
     }
-    return nullptr;
+    return shown;
 }
 
 Vector2 UiSystem::ButtonCentre(const Button& b) {

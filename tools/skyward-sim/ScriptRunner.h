@@ -10,6 +10,7 @@ struct ScriptOptions {
     int fps = 60;
     int width = 1080;
     int height = 1920;
+    unsigned long long seed = 1;  // a restart seeds the game's generator with it again
 };
 
 class ScriptRunner {
@@ -49,6 +50,8 @@ private:
     Result Expect(const Line& line);
     Result Screenshot(const Line& line);
     Result Quit(const Line& line);
+    Result Wheel(const Line& line);
+    Result Restart(const Line& line);
 
     static const Command kCommands[];
 

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
 
     engine::World::Reset();
     engine::Random::InitState(seed);
+    opts.seed = seed;
     engine::AppOptions app;
     app.headless = true;
     app.audio = false;

@@ -179,9 +179,27 @@ TEST_F(FocusNavigationTest, APanelOverTheSceneKeepsTheKeysToItself) {
     EXPECT_EQ(Focus(), "yes");
     Tap(Key::Down);  // nothing of the scene below
     EXPECT_EQ(Focus(), "yes");
+    // Gone again: the focus is back where it was before the panel came.
     overlay.SetActive(false);
-    Tap(Key::Down);
+    Frames(1);
     EXPECT_EQ(Focus(), "tabA");
+    Tap(Key::Right);
+    EXPECT_EQ(Focus(), "tabB");
+}
+
+TEST_F(FocusNavigationTest, LeftAndRightKeepToTheRow) {
+    // A small button just under the gap between two wide ones is nearer than either's neighbour.
+    GameObject& overlay = MakeCanvas("overlay", 5);
+    Add(MakeButton("yes", overlay, {340, 960}, {300, 150}, clicks["yes"]));
+    Add(MakeButton("no", overlay, {740, 960}, {300, 150}, clicks["no"]));
+    Add(MakeButton("small", overlay, {530, 840}, {60, 60}, clicks["small"]));
+    Frames(1);
+    Tap(Key::Left);
+    ASSERT_EQ(Focus(), "yes");
+    Tap(Key::Right);
+    EXPECT_EQ(Focus(), "no");
+    Tap(Key::Left);
+    EXPECT_EQ(Focus(), "yes");
 }
 
 TEST_F(FocusNavigationTest, WhatAPanelInTheSameCanvasCoversIsOutOfReach) {
