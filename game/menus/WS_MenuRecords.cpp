@@ -1,5 +1,6 @@
 #include "game/menus/WS_MenuRecords.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -19,26 +20,23 @@
 
 namespace {
 
-// One group of the achievements tab: its category's record, ladder and flags, and its rows.
-struct RecordGroup {
-    std::int32_t GLB_Records::*record;
-    std::vector<std::int32_t> GLB_Records::*goal;
-    std::vector<bool> GLB_Records::*collected;
+// The rows of each group of the achievements tab, in category order: the records service's
+// ladders (GLB_Records::Ladders) hold the record, the goals and the flags of the same category.
+struct GroupRows {
     std::vector<engine::Text*> WS_MenuRecords::*status;
     std::vector<engine::Text*> WS_MenuRecords::*buttonText;
     std::vector<engine::GameObject*> WS_MenuRecords::*button;
 };
 
-using R = GLB_Records;
 using M = WS_MenuRecords;
 // clang-format off
-constexpr std::array<RecordGroup, 6> kGroups = {{
-    {&R::MaxHightReached,      &R::goalHeight,     &R::collectedHeight,     &M::txtHeightIsAchieved,       &M::txtHeightCollect,       &M::btnHeight},
-    {&R::LongestTimeAlive,     &R::goalAlive,      &R::collectedAlive,      &M::txtAliveIsAchieved,        &M::txtAliveCollect,        &M::btnAlive},
-    {&R::MostEnemyDestroyed,   &R::goalDestroy,    &R::collectedDestroy,    &M::txtDestroyIsAchieved,      &M::txtDestroyCollect,      &M::btnDestroy},
-    {&R::MostDmgReceived,      &R::goalDmgReceive, &R::collectedDmgReceive, &M::txtRecieveIsAchieved,      &M::txtRecieveCollect,      &M::btnReceive},
-    {&R::MostDmgRepaired,      &R::goalDmgRepair,  &R::collectedDmgRepair,  &M::txtRepairIsAchieved,       &M::txtRepairCollect,       &M::btnRepair},
-    {&R::MostBonusesCollected, &R::goalBonuses,    &R::collectedBonuses,    &M::txtBonusCollectIsAchieved, &M::txtBonusCollectCollect, &M::btnBonusCollect},
+constexpr std::array<GroupRows, 6> kGroups = {{
+    {&M::txtHeightIsAchieved,       &M::txtHeightCollect,       &M::btnHeight},
+    {&M::txtAliveIsAchieved,        &M::txtAliveCollect,        &M::btnAlive},
+    {&M::txtDestroyIsAchieved,      &M::txtDestroyCollect,      &M::btnDestroy},
+    {&M::txtRecieveIsAchieved,      &M::txtRecieveCollect,      &M::btnReceive},
+    {&M::txtRepairIsAchieved,       &M::txtRepairCollect,       &M::btnRepair},
+    {&M::txtBonusCollectIsAchieved, &M::txtBonusCollectCollect, &M::btnBonusCollect},
 }};
 constexpr std::array<std::int32_t, 8> kRewards = {500, 1000, 2000, 3000, 5000, 10000, 15000, 20000};
 // clang-format on
@@ -117,16 +115,19 @@ std::int32_t WS_MenuRecords::GetReward(std::int32_t state) {
 
 void WS_MenuRecords::BtnsSet() {
     if (!_Records) return;
-    for (const RecordGroup& g : kGroups) {
-        const std::vector<engine::Text*>& buttonTexts = this->*g.buttonText;
-        const std::vector<std::int32_t>& goals = _Records->*g.goal;
-        const std::vector<bool>& flags = _Records->*g.collected;
+    const auto ladders = GLB_Records::Ladders();
+    for (size_t g = 0; g < kGroups.size() && g < ladders.size(); ++g) {
+        const GroupRows& rows = kGroups[g];
+        const std::vector<engine::Text*>& buttonTexts = this->*rows.buttonText;
+        const std::vector<std::int32_t>& goals = _Records->*ladders[g].goal;
+        const std::vector<bool>& flags = _Records->*ladders[g].collected;
+        const std::int32_t record = _Records->*ladders[g].record;
         for (size_t i = 0; i < buttonTexts.size(); ++i) {
             // A ladder not read yet (empty) shows its rows as not reached.
             bool collected = i < flags.size() && flags[i];
-            bool reached = i < goals.size() && _Records->*g.record >= goals[i];
-            SetSingleObject(collected, reached, GetReward(static_cast<std::int32_t>(i)), At(this->*g.status, i),
-                            buttonTexts[i], At(this->*g.button, i));
+            bool reached = i < goals.size() && record >= goals[i];
+            SetSingleObject(collected, reached, GetReward(static_cast<std::int32_t>(i)), At(this->*rows.status, i),
+                            buttonTexts[i], At(this->*rows.button, i));
         }
     }
 }
@@ -168,21 +169,24 @@ void WS_MenuRecords::OnClick_Collect(const std::string& block) {
 }
 
 void WS_MenuRecords::OnGroup(int group, std::int32_t block) {
-    if (!_Records) return;
-    const RecordGroup& g = kGroups[static_cast<size_t>(group - 1)];
-    std::int32_t record = _Records->*g.record;
-    std::vector<std::int32_t>& goals = _Records->*g.goal;
-    std::vector<bool>& flags = _Records->*g.collected;
+    const auto ladders = GLB_Records::Ladders();
+    if (!_Records || group < 1 || static_cast<size_t>(group) > std::min(ladders.size(), kGroups.size())) return;
+    const GLB_Records::Ladder& ladder = ladders[static_cast<size_t>(group - 1)];
+    const GroupRows& rows = kGroups[static_cast<size_t>(group - 1)];
+    const std::int32_t record = _Records->*ladder.record;
+    const std::vector<std::int32_t>& goals = _Records->*ladder.goal;
+    std::vector<bool>& flags = _Records->*ladder.collected;
+    // A goal the ladder does not have (a string naming goal 0 or one past its end) is no goal.
+    const bool exists =
+        block >= 0 && static_cast<size_t>(block) < goals.size() && static_cast<size_t>(block) < flags.size();
     if (group == 2)
-        engine::LogInfo(
-            "time alive record %d, goal %d, block %d", record,
-            block >= 0 && static_cast<size_t>(block) < goals.size() ? goals[static_cast<size_t>(block)] : -1, block);
-    // A goal the ladder does not have (a string naming goal 0 or past the end) is no goal.
-    if (block < 0 || static_cast<size_t>(block) >= goals.size() || static_cast<size_t>(block) >= flags.size()) return;
-    size_t at = static_cast<size_t>(block);
+        engine::LogInfo("time alive record %d, goal %d, block %d", record,
+                        exists ? goals[static_cast<size_t>(block)] : -1, block);
+    if (!exists) return;
+    const size_t at = static_cast<size_t>(block);
     if (flags[at] || record < goals[at]) return;
     AddPlayerCoins(GetReward(block));
-    SetBtnCollected(At(this->*g.status, at), At(this->*g.button, at));
+    SetBtnCollected(At(this->*rows.status, at), At(this->*rows.button, at));
     flags[at] = true;
     SLM_Achievements::SaveAchievements();
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Dumps.h"
-#include "game/app/GameStartup.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/app/GameStartup.h"
 
 using namespace engine;
 

@@ -27,7 +27,7 @@ struct Bonus {
 };
 // clang-format off
 constexpr Bonus kBonuses[] = {
-    {"coin.svg",   {90, 90},  "Coin",   "adds coins: more the higher you are"},
+    {"coin.svg",   {90, 90},  "Coin",   "adds coins, more up high"},
     {"fuel.svg",   {80, 90},  "Fuel",   "fills the tank"},
     {"repair.svg", {99, 90},  "Repair", "mends the rocket"},
 };

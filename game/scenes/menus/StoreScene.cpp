@@ -7,14 +7,51 @@
 #include "game/menus/WS_MenuStore.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
+#include "game/scenes/kit/SharedLooks.h"
 #include "game/scenes/kit/UiBuild.h"
+#include "game/scenes/kit/WorldBuild.h"
 #include "game/scenes/menus/MenuLooks.h"
 
 using namespace engine;
 using namespace UiBuild;
 
+namespace {
+
+// The store stands on the same grass as the main menu, under the same sky: 108 canvas units a
+// world unit.
+constexpr float kCameraHalfHeight = 8.9f;
+
+void BuildBackdrop() {
+    using namespace SharedLooks;
+    const WorldBuild::SpriteDef backdrop[] = {
+        {.name = "StoreGround",
+         .file = kGroundSprite,
+         .size = kGroundTileSize,
+         .pivot = kGroundPivot,
+         .layer = "Background",
+         .position = {0, -6.9f, 0}},
+        {.name = "StoreCloud",
+         .file = "cloud_white_2.svg",
+         .size = CloudSize({196, 154}, 0.8f),
+         .layer = "Clouds",
+         .position = {-3.4f, -4.6f, 0},
+         .alpha = 0.8f},
+        {.name = "StoreCloud",
+         .file = "cloud_white_6.svg",
+         .size = CloudSize({268, 92}, 0.8f),
+         .layer = "Clouds",
+         .position = {3.5f, -4.0f, 0},
+         .alpha = 0.7f},
+    };
+    for (const WorldBuild::SpriteDef& def : backdrop) WorldBuild::AddSprite(def);
+}
+
+}  // namespace
+
 void SetupStoreScene() {
-    SceneFrame::Parts frame = SceneFrame::Build({.camera = {.background = Palette::DaySky}});
+    SceneFrame::Parts frame =
+        SceneFrame::Build({.camera = {.halfHeight = kCameraHalfHeight, .background = Palette::DaySky}});
+    BuildBackdrop();
     Transform& root = *frame.ui.root;
     MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 

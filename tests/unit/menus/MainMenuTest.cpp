@@ -193,8 +193,17 @@ TEST_F(MainMenuTest, TheCoinsAndTheBestHeightShowOnceTheRecordsAreRead) {
     EXPECT_EQ(m.txtTotalCoins->text, "321");
     // Read by the records service after the menu's own start, and shown then.
     EXPECT_EQ(m.txtBestHeight->text, "160");
-    // The first start of a launch cannot tint the records button yet.
+    // The first start of a launch cannot tint the records button yet; the next entry does,
+    // in full green (255 on the 0-to-1 scale, as the menu sets it).
     EXPECT_EQ(m.imgRecords->color.g, 1.0f);
+    World::RegisterScene(0, "menu", [] { Build(); });
+    World::LoadSceneNow(0);
+    World::RunFrame(0.016f);
+    Image* tinted = GameObject::Find("records")->GetComponent<Image>();
+    EXPECT_EQ(tinted->color.r, 0.0f);
+    EXPECT_EQ(tinted->color.g, 255.0f);
+    EXPECT_EQ(tinted->color.b, 0.0f);
+    EXPECT_EQ(tinted->color.a, 1.0f);
 }
 
 }  // namespace
