@@ -19,8 +19,12 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool flipX = false;  // besides the mirroring that a transform turned 180 degrees about y gives
+    // The sprite repeated this many times side by side and on top of each other: the renderer
+    // covers sprite.size times the counts, the pivot placing the whole area, and draws only the
+    // repeats in view. A seamless drawing makes one endless pattern.
+    int tilesX = 1, tilesY = 1;
 
-    // World-space bounds of the drawn sprite (centre and size), for fitting colliders and culling.
+    // World-space size of the drawn sprite (all its repeats), for fitting colliders and culling.
     Vector2 WorldSize() const;
 
     SpriteRenderer();
