@@ -54,6 +54,7 @@ Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Mathf::Clamp
 // edges of its area in world orientation (y up), rotation, mirroring, scale and depth in one.
 struct Footprint {
     float screenX = 0, screenY = 0;
+    float depth = 0;  // world z, for the draw order
     Vector2 edgeX, edgeY;
     float w = 0, h = 0;
     bool mirrored = false;
@@ -92,6 +93,7 @@ bool Measure(const SpriteRenderer& r, const ViewMapping& view, Footprint& f) {
     f.h = f.edgeY.Magnitude();
     if (!(f.w > 1e-3f && f.h > 1e-3f)) return false;
 
+    f.depth = position.z;
     f.screenX = (position.x - view.centre.x) * unit + view.width * 0.5f;
     f.screenY = view.height * 0.5f - (position.y - view.centre.y) * unit;
     // A mirrored frame (negative determinant) is a flip followed by the turn of its up edge.
@@ -110,6 +112,7 @@ void Describe(const SpriteRenderer& r, const Footprint& f, SpriteDraw& out) {
     out.layerOrder = SortingLayers::Order(r.sortingLayerName);
     out.sortingOrder = r.sortingOrder;
     out.serial = r.lifecycle().serial;
+    out.depth = f.depth;
     out.angle = -f.turnDegrees;
     out.mirrored = f.mirrored;
     out.color = r.color;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a sprite at its object's world transform. Draw order: sorting layer, then order in
-// layer, then creation. The colour tints it; its alpha is the material alpha (0 hides it).
+// layer, then depth (the farther first), then creation. The colour tints it; its alpha is the
+// material alpha (0 hides it).
 #include <cstddef>
 #include <string>
 #include <vector>

@@ -87,6 +87,15 @@ TEST_F(DrawListTest, SortedByLayerThenOrderThenCreation) {
                                                       "defaultLayer", "player", "effect"}));
 }
 
+TEST_F(DrawListTest, WithinAnOrderFartherSpritesDrawFirst) {
+    // Planets at random depths in one layer and order: the nearer one covers the farther one.
+    auto& nearer = MakeSprite("nearer", {0, 0, 127});
+    auto& farther = MakeSprite("farther", {0, 0, 600});
+    MakeSprite("flat", {0, 0, 0});
+    for (SpriteRenderer* r : {&nearer, &farther}) r->sortingLayerName = "Planets";
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"farther", "nearer", "flat"}));
+}
+
 TEST_F(DrawListTest, HiddenRenderersAreLeftOut) {
     MakeSprite("visible");
     MakeSprite("transparent").color.a = 0.0f;
