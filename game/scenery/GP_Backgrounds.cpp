@@ -1,5 +1,8 @@
 #include "game/scenery/GP_Backgrounds.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -35,6 +38,15 @@ void MoveColumn(Transform* bottom, Transform* row1, Transform* row2, float x) {
     SetX(bottom, x);
     SetX(row1, X(bottom));
     SetX(row2, X(bottom));
+}
+
+// Two tiles of width `size` centred at a and b, side by side, reach half a view (and a little)
+// beyond x on both sides.
+bool Covers(float a, float b, float size, float x) {
+    constexpr float kHalfViewAndMargin = 4.0f;
+    const bool sideBySide = std::fabs(std::fabs(a - b) - size) <= size * 1e-4f;
+    const float lo = std::min(a, b) - size / 2, hi = std::max(a, b) + size / 2;
+    return sideBySide && lo <= x - kHalfViewAndMargin && x + kHalfViewAndMargin <= hi;
 }
 
 }  // namespace
@@ -214,7 +226,15 @@ void GP_Backgrounds::DumpFields(engine::FieldWriter& w) const {
     w.Field("CamClrMiddle", CamClrMiddle);
     w.Field("CamClrTop", CamClrTop);
     w.Field("BGX", BGX);
-    // The layers' heights, so a script can check the colour states against them.
+    // Where the layers stand, so a script can check the colour states against the backdrops'
+    // heights and that the ground and the stars reach past the view on both sides of the rocket.
     w.Field("BGTrans1Y", Y(BGTrans1));
     w.Field("BGTrans2Y", Y(BGTrans2));
+    w.Field("BG_Ground1X", X(BG_Ground1));
+    w.Field("BG_Ground2X", X(BG_Ground2));
+    w.Field("StarBot1X", X(StarBot1));
+    w.Field("StarBot2X", X(StarBot2));
+    const float px = PlayerX();
+    w.Field("groundUnderRocket", Covers(X(BG_Ground1), X(BG_Ground2), ground_Move, px));
+    w.Field("starsAroundRocket", Covers(X(StarBot1), X(StarBot2), starsbot_Move, px));
 }
