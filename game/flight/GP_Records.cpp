@@ -4,12 +4,8 @@
 #include "game/progression/GLB_Records.h"
 #include "game/scenery/GP_HeightIndicator.h"
 
-namespace {
-constexpr int kRecordsIndex = 3;
-}
-
 void GP_Records::Start() {
-    GlobalsBootstrap::EnsureGlobal(kRecordsIndex, Glb_Records);
+    GlobalsBootstrap::EnsureGlobal(Service::Records, Glb_Records);
     HighestReach = 0;
     LongestTimeAlive = 0;
     MostEnemyDestroyed = 0;
