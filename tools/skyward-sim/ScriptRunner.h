@@ -49,6 +49,7 @@ private:
     Result DumpCommand(const Line& line);
     Result Expect(const Line& line);
     Result Screenshot(const Line& line);
+    Result Place(const Line& line);
     Result Quit(const Line& line);
     Result Wheel(const Line& line);
     Result Restart(const Line& line);
