@@ -29,7 +29,6 @@ struct State {
     unsigned long long parked = 0;     // serial of a focused button a panel covers for now
     bool ringShown = false;
     std::uint64_t changes = 0;
-    float heldFor[static_cast<int>(Key::Count)] = {};
     float repeatIn[static_cast<int>(Key::Count)] = {};
 };
 State g;
@@ -151,7 +150,7 @@ std::vector<UiNavigation::Stop> UiNavigation::Stops(const std::vector<UiNode>& n
     return stops;
 }
 
-void UiNavigation::Focus(const Stop& stop, const std::vector<Button*>& buttons, int direction) {
+void UiNavigation::Focus(const Stop& stop, const std::vector<Button*>& buttons) {
     for (Button* b : buttons) b->selected_ = false;
     ++g.changes;
     if (stop.button) {
@@ -161,7 +160,6 @@ void UiNavigation::Focus(const Stop& stop, const std::vector<Button*>& buttons, 
     } else {
         g.focusList = stop.list->lifecycle().serial;
     }
-    (void)direction;
 }
 
 void UiNavigation::TrackDrag(const std::vector<UiNode>& nodes, Vector2 p, const std::vector<Button*>& buttons) {
@@ -208,16 +206,11 @@ void UiNavigation::Keys(const std::vector<UiNode>& nodes, const std::vector<Butt
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) fire[i] = went[i];
     for (Key k : kRepeating) {
         int i = static_cast<int>(k);
-        if (!Input::GetKey(k)) {
-            g.heldFor[i] = 0.0f;
-            continue;
-        }
+        if (!Input::GetKey(k)) continue;
         if (went[i]) {
-            g.heldFor[i] = 0.0f;
             g.repeatIn[i] = kRepeatDelay;
             continue;
         }
-        g.heldFor[i] += dt;
         g.repeatIn[i] -= dt;
         if (g.repeatIn[i] <= 0.0f) {
             fire[i] = true;
@@ -231,6 +224,13 @@ void UiNavigation::Keys(const std::vector<UiNode>& nodes, const std::vector<Butt
         g.ringShown = false;
         return;
     }
+    // Nothing to move and nothing held: no need to look where the focus could go.
+    bool anyKey = false;
+    for (Key k : kRepeating) anyKey = anyKey || on(k);
+    anyKey = anyKey || on(Key::Home) || on(Key::End);
+    bool anyFocus = g.focusList != 0 || g.parked != 0;
+    for (const Button* b : buttons) anyFocus = anyFocus || b->selected_;
+    if (!anyKey && !anyFocus) return;
     std::vector<Stop> stops = Stops(nodes);
     // The current focus, if it is still a place the keys can reach; a focus left behind an
     // overlay, or on something gone, is dropped so Enter cannot press it.
@@ -313,7 +313,7 @@ void UiNavigation::MoveVertical(const std::vector<Stop>& stops, const Stop* from
             if (s.button && s.list == list.list && s.shown &&
                 (!first || (CentreY(s.rect) - CentreY(first->rect)) * static_cast<float>(down) > 0.0f))
                 first = &s;
-        Focus(first ? *first : list, buttons, down);
+        Focus(first ? *first : list, buttons);
     };
 
     if (!from) {
@@ -331,7 +331,7 @@ void UiNavigation::MoveVertical(const std::vector<Stop>& stops, const Stop* from
         }
         if (pick) {
             if (pick->button)
-                Focus(*pick, buttons, down);
+                Focus(*pick, buttons);
             else
                 enter(*pick);
         }
@@ -347,7 +347,7 @@ void UiNavigation::MoveVertical(const std::vector<Stop>& stops, const Stop* from
         if (from->button) {
             if (const Stop* next =
                     nearest(from->rect, [&](const Stop& s) { return s.button && s.list == list && s.shown; })) {
-                Focus(*next, buttons, down);
+                Focus(*next, buttons);
                 return;
             }
         } else {
@@ -357,7 +357,7 @@ void UiNavigation::MoveVertical(const std::vector<Stop>& stops, const Stop* from
         if (list->CanScroll(down)) {
             list->ScrollBy(static_cast<float>(down) * list->stepSize);
             // A focused button that the step takes out of sight hands the focus to its list.
-            if (from->button && self && !Within(Ahead(from->rect, *list), view)) Focus(*self, buttons, down);
+            if (from->button && self && !Within(Ahead(from->rect, *list), view)) Focus(*self, buttons);
             return;
         }
         leaveFrom = view;
@@ -368,7 +368,7 @@ void UiNavigation::MoveVertical(const std::vector<Stop>& stops, const Stop* from
     });
     if (!next) return;
     if (next->button)
-        Focus(*next, buttons, down);
+        Focus(*next, buttons);
     else
         enter(*next);
 }
@@ -386,7 +386,7 @@ void UiNavigation::MoveHorizontal(const std::vector<Stop>& stops, const Stop& fr
         float score = dx + 4.0f * gap + (gap > 0.0f ? 100000.0f : 0.0f);
         if (!best || score < bestScore) best = &s, bestScore = score;
     }
-    if (best) Focus(*best, buttons, 0);
+    if (best) Focus(*best, buttons);
 }
 
 void UiNavigation::MoveTab(const std::vector<Stop>& stops, const Stop* from, int forward,
@@ -415,7 +415,7 @@ void UiNavigation::MoveTab(const std::vector<Stop>& stops, const Stop* from, int
             }
         if (!pick) pick = ring.back();
     }
-    Focus(*pick, buttons, forward);
+    Focus(*pick, buttons);
 }
 
 void UiNavigation::Page(const std::vector<UiNode>& nodes, const std::vector<Stop>& stops, const Stop* from,
@@ -433,7 +433,7 @@ void UiNavigation::Page(const std::vector<UiNode>& nodes, const std::vector<Stop
     if (k == Key::End) list->ScrollTo(list->MaxOffset());
     if (from && from->button && from->list == list) {
         for (const Stop& s : stops)
-            if (!s.button && s.list == list && !Within(Ahead(from->rect, *list), s.rect)) Focus(s, buttons, 0);
+            if (!s.button && s.list == list && !Within(Ahead(from->rect, *list), s.rect)) Focus(s, buttons);
     }
 }
 

@@ -50,7 +50,7 @@ public:
 private:
     struct Stop;
     static std::vector<Stop> Stops(const std::vector<UiNode>& nodes);
-    static void Focus(const Stop& stop, const std::vector<Button*>& buttons, int direction);
+    static void Focus(const Stop& stop, const std::vector<Button*>& buttons);
     static void MoveVertical(const std::vector<Stop>& stops, const Stop* from, int down,
                              const std::vector<Button*>& buttons);
     static void MoveHorizontal(const std::vector<Stop>& stops, const Stop& from, int right,

@@ -169,8 +169,11 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
 }  // namespace
 
 void SetupMainMenuScene() {
-    SceneFrame::Parts frame =
-        SceneFrame::Build({.camera = {.halfHeight = kCameraHalfHeight, .background = Palette::DaySky}});
+    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
+    SceneFrame::Def look;
+    look.camera.halfHeight = kCameraHalfHeight;
+    look.camera.background = Palette::DaySky;
+    SceneFrame::Parts frame = SceneFrame::Build(look);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
     MenuLooks::AddKeyboardFocus(*frame.ui.canvas);

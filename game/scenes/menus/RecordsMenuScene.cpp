@@ -169,7 +169,10 @@ void BuildTopScores(Transform& root, M& menu) {
 }  // namespace
 
 void SetupRecordsMenuScene() {
-    SceneFrame::Parts frame = SceneFrame::Build({.camera = {.background = Palette::DaySky}});
+    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
+    SceneFrame::Def look;
+    look.camera.background = Palette::DaySky;
+    SceneFrame::Parts frame = SceneFrame::Build(look);
     Transform& root = *frame.ui.root;
     MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 

@@ -104,7 +104,10 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
 }  // namespace
 
 void SetupUpgradeMenuScene() {
-    SceneFrame::Parts frame = SceneFrame::Build({.camera = {.background = Palette::DaySky}});
+    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
+    SceneFrame::Def look;
+    look.camera.background = Palette::DaySky;
+    SceneFrame::Parts frame = SceneFrame::Build(look);
     Transform& root = *frame.ui.root;
     MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 
