@@ -82,12 +82,12 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
                                        .raycastTarget = false});
     AddImage(
         row,
-        {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {175, -2}, .size = {52, 52}, .raycastTarget = false});
+        {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false});
     menu.*look.price = &AddLabel(row, {.name = "txtPrice",
                                        .text = "",
-                                       .pos = {285, 0},
-                                       .size = {160, 70},
-                                       .fontSize = 46,
+                                       .pos = {255, 0},
+                                       .size = {150, 70},
+                                       .fontSize = 42,
                                        .color = Palette::Coin,
                                        .align = TextAlign::Left});
     void (M::*buy)() = look.buy;
