@@ -1,0 +1,30 @@
+#pragma once
+// The rocket blinks red for a moment whenever the flight's health drops, so a hit is seen where
+// the player looks, not only on the bar.
+#include "engine/core/Component.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+class WS_GamePlay;
+
+class GP_HitBlink : public engine::Component {
+public:
+    SKY_COMPONENT(GP_HitBlink)
+
+    WS_GamePlay* gamePlay = nullptr;
+    engine::SpriteRenderer* body = nullptr;
+    float blinkTime = 0.5f;    // seconds of game time
+    float blinkPeriod = 0.1f;  // one red and one normal flash
+
+    void Start() override;
+    void LateUpdate() override;
+    void DumpFields(engine::FieldWriter& w) const override;
+
+    bool blinking() const { return blinkLeft_ > 0.0f; }
+
+private:
+    float lastHealth_ = 0.0f;
+    float blinkLeft_ = 0.0f;
+};
