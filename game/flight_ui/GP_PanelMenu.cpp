@@ -105,7 +105,22 @@ void GP_PanelMenu::ProbeStep() {
     engine::World::Invoke(this, kProbeInterval, [this] { ProbeStep(); });
 }
 
+namespace {
+// A text reference dumps as what it shows.
+void TextField(engine::FieldWriter& w, const char* name, const engine::Text* text) {
+    if (text) w.Field(name, text->text);
+}
+}  // namespace
+
 void GP_PanelMenu::DumpFields(engine::FieldWriter& w) const {
+    TextField(w, "txtEG_Height", txtEG_Height);
+    TextField(w, "txtEG_Coins", txtEG_Coins);
+    TextField(w, "txtEG_EnemiesDestroyed", txtEG_EnemiesDestroyed);
+    TextField(w, "txtEG_DmgTaken", txtEG_DmgTaken);
+    TextField(w, "txtEG_DmgRepaired", txtEG_DmgRepaired);
+    TextField(w, "txtEG_CollectedBonuses", txtEG_CollectedBonuses);
+    if (gobjNewScore) w.Field("gobjNewScore", gobjNewScore->activeSelf());
+    if (gobjAchievementUnlocked) w.Field("gobjAchievementUnlocked", gobjAchievementUnlocked->activeSelf());
     w.Field("MaxHeight", MaxHeight);
     w.Field("CoinsTotal", CoinsTotal);
     w.Field("EnemiesDestroyed", EnemiesDestroyed);

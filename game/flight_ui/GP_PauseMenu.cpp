@@ -42,4 +42,9 @@ void GP_PauseMenu::Resume() {
     GameIsPaused = false;
 }
 
-void GP_PauseMenu::DumpFields(engine::FieldWriter& w) const { w.Field("GameIsPaused", GameIsPaused); }
+void GP_PauseMenu::DumpFields(engine::FieldWriter& w) const {
+    w.Field("GameIsPaused", GameIsPaused);
+    // The texts dump as what they show.
+    if (txtPG_Height) w.Field("txtPG_Height", txtPG_Height->text);
+    if (txtPG_Coins) w.Field("txtPG_Coins", txtPG_Coins->text);
+}

@@ -147,7 +147,15 @@ void GP_UIControl::GetAdReward() {
 }
 
 void GP_UIControl::DumpFields(engine::FieldWriter& w) const {
+    // References dump as what they show: texts by their string, bars by their share, panels by
+    // whether they are shown.
+    if (pnlEndGame) w.Field("pnlEndGame", pnlEndGame->activeSelf());
     w.Field("CanvasEndGame", CanvasEndGame);
+    if (txtHeight) w.Field("txtHeight", txtHeight->text);
+    if (currentHealth) w.Field("currentHealth", currentHealth->transform().localScale().x);
+    if (currentFuel) w.Field("currentFuel", currentFuel->transform().localScale().x);
+    if (pnlAdvertisement) w.Field("pnlAdvertisement", pnlAdvertisement->activeSelf());
+    if (txtAdvertisement) w.Field("txtAdvertisement", txtAdvertisement->text);
     w.Field("m_Reward", m_Reward);
     w.Field("CoinsCollected", CoinsCollected);
     w.Field("CoinsTotal", CoinsTotal);
