@@ -1,7 +1,8 @@
 #include "game/flight_ui/GP_AutoPause.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/AppFocus.h"
-#include "game/flight/WS_GamePlay.h"
+#include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 
 void GP_AutoPause::Start() { seenLosses_ = engine::AppFocus::lossCount(); }
@@ -12,6 +13,6 @@ void GP_AutoPause::Update() {
     seenLosses_ = losses;
     // Only a flight still under way: an ended one has nothing left to stop, and a paused one
     // stays paused (the pause button would resume it).
-    if (!pauseMenu || !gamePlay || !gamePlay->canPlay() || GP_PauseMenu::GameIsPaused) return;
+    if (!pauseMenu || !rocket || !rocket->gameObject().activeInHierarchy() || GP_PauseMenu::GameIsPaused) return;
     pauseMenu->OnClick_Pause();
 }

@@ -4,14 +4,14 @@
 #include "engine/core/Component.h"
 
 class GP_PauseMenu;
-class WS_GamePlay;
+class RocketMovement;
 
 class GP_AutoPause : public engine::Component {
 public:
     SKY_COMPONENT(GP_AutoPause)
 
     GP_PauseMenu* pauseMenu = nullptr;
-    WS_GamePlay* gamePlay = nullptr;
+    RocketMovement* rocket = nullptr;  // its object goes when the flight ends
 
     void Start() override;
     void Update() override;

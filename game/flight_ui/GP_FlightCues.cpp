@@ -4,20 +4,21 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "game/flight/RocketMovement.h"
-#include "game/flight/WS_GamePlay.h"
 #include "game/progression/GLB_Records.h"
 
 namespace {
 void SetActive(engine::GameObject* obj, bool active) {
     if (obj) obj->SetActive(active);
 }
+// The rocket's object is deactivated when the flight ends.
+bool Flying(const RocketMovement* rocket) { return rocket && rocket->gameObject().activeInHierarchy(); }
 }  // namespace
 
 void GP_OutOfFuelCue::Start() { SetActive(cue, false); }
 
 void GP_OutOfFuelCue::Update() {
-    if (!rocket || !gamePlay) return;
-    const bool dry = rocket->NoFuel && gamePlay->canPlay();
+    if (!rocket) return;
+    const bool dry = rocket->NoFuel && Flying(rocket);
     if (dry && !wasDry_) {
         SetActive(cue, true);
         showLeft_ = showTime;
@@ -51,7 +52,7 @@ void GP_SteeringHint::Update() {
         }
         case State::Showing: {
             const bool steering = rocket && rocket->MoveShip && engine::Input::GetMouseButton(0);
-            if (steering || (gamePlay && !gamePlay->canPlay())) Finish();
+            if (steering || !Flying(rocket)) Finish();
             break;
         }
         case State::Done: break;

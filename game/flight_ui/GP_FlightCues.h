@@ -3,7 +3,8 @@
 // - GP_OutOfFuelCue: "Out of fuel" for a moment when the tank runs dry;
 // - GP_SteeringHint: before the very first flight (no height record yet), how to steer, until
 //   the player first steers.
-// They only watch the flight; they change no rule and no number of it.
+// They only watch the rocket, whose object goes when the flight ends; they change no rule and no
+// number of the flight.
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -11,14 +12,12 @@ class GameObject;
 }
 
 class RocketMovement;
-class WS_GamePlay;
 
 class GP_OutOfFuelCue : public engine::Component {
 public:
     SKY_COMPONENT(GP_OutOfFuelCue)
 
     RocketMovement* rocket = nullptr;
-    WS_GamePlay* gamePlay = nullptr;
     engine::GameObject* cue = nullptr;
     float showTime = 2.5f;  // seconds of game time
 
@@ -36,7 +35,6 @@ public:
     SKY_COMPONENT(GP_SteeringHint)
 
     RocketMovement* rocket = nullptr;
-    WS_GamePlay* gamePlay = nullptr;
     engine::GameObject* hint = nullptr;
 
     void Start() override;

@@ -1,19 +1,18 @@
 #pragma once
-// The rocket blinks red for a moment whenever the flight's health drops, so a hit is seen where
-// the player looks, not only on the bar.
+// The rocket blinks red for a moment whenever the health bar drops, so a hit is seen where the
+// player looks, not only on the bar.
 #include "engine/core/Component.h"
 
 namespace engine {
+class Image;
 class SpriteRenderer;
-}
-
-class WS_GamePlay;
+}  // namespace engine
 
 class GP_HitBlink : public engine::Component {
 public:
     SKY_COMPONENT(GP_HitBlink)
 
-    WS_GamePlay* gamePlay = nullptr;
+    engine::Image* healthBar = nullptr;  // its local x scale is the health's share
     engine::SpriteRenderer* body = nullptr;
     float blinkTime = 0.5f;    // seconds of game time
     float blinkPeriod = 0.1f;  // one red and one normal flash
@@ -25,6 +24,6 @@ public:
     bool blinking() const { return blinkLeft_ > 0.0f; }
 
 private:
-    float lastHealth_ = 0.0f;
+    float lastShare_ = 0.0f;
     float blinkLeft_ = 0.0f;
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -75,17 +74,18 @@ TEST(FlightCuesTest, ABarWarnsAtAQuarterOrLessAndOnlyTheHealthBarShakesOnADrop) 
 
 TEST(FlightCuesTest, TheRocketBlinksRedAfterAHitAndThenLooksAsBefore) {
     FlightUi ui;
-    GameObject& controller = GameObject::Create("GamePlay");
-    auto& gamePlay = controller.AddComponent<WS_GamePlay>();
-    GameObject& rocket = GameObject::Create("Rocket");
-    auto& body = rocket.AddComponent<SpriteRenderer>();
-    auto& blink = rocket.AddComponent<GP_HitBlink>();
-    blink.gamePlay = &gamePlay;
+    ui.AddFlight();
+    auto& body = ui.rocket->gameObject().AddComponent<SpriteRenderer>();
+    auto& blink = ui.rocket->gameObject().AddComponent<GP_HitBlink>();
+    blink.healthBar = ui.display->currentHealth;
     blink.body = &body;
+    ui.display->UpdateHealthBar(0.2f);
+    Frame();
+    ui.display->UpdateHealthBar(1.0f);  // the controller fills the health at its start
     Frames(2);
-    EXPECT_FALSE(blink.blinking()) << "the full tank and health at the start are no hit";
+    EXPECT_FALSE(blink.blinking()) << "a rising bar is no hit";
 
-    gamePlay.EnemyHit(1);
+    ui.display->UpdateHealthBar(0.6f);  // a bird: 40 % of the health
     Frame();
     EXPECT_TRUE(blink.blinking());
     EXPECT_NE(body.color, Color(1, 1, 1, 1));
@@ -95,16 +95,9 @@ TEST(FlightCuesTest, TheRocketBlinksRedAfterAHitAndThenLooksAsBefore) {
 }
 
 struct FlightWithRocket : FlightUi {
-    WS_GamePlay* gamePlay = nullptr;
-    RocketMovement* rocket = nullptr;
     GameObject* message = nullptr;
     FlightWithRocket() {
-        gamePlay = &GameObject::Create("GamePlay").AddComponent<WS_GamePlay>();
-        GameObject& rocketObj = GameObject::Create("Rocket");
-        auto& body = rocketObj.AddComponent<Rigidbody2D>();
-        body.bodyType = BodyType::Dynamic;
-        body.SetGravityScale(0.0f);
-        rocket = &rocketObj.AddComponent<RocketMovement>();
+        AddFlight();
         message = &GameObject::Create("Message");
     }
 };
@@ -113,7 +106,6 @@ TEST(FlightCuesTest, OutOfFuelShowsForAMomentWhenTheTankRunsDryAndGoesWithARefil
     FlightWithRocket flight;
     auto& cue = GameObject::Create("Cues").AddComponent<GP_OutOfFuelCue>();
     cue.rocket = flight.rocket;
-    cue.gamePlay = flight.gamePlay;
     cue.cue = flight.message;
     Frame();
     EXPECT_FALSE(flight.message->activeSelf());
@@ -149,7 +141,6 @@ TEST(FlightCuesTest, TheSteeringHintShowsBeforeTheFirstHeightRecordUntilThePlaye
         records.MaxHightReached = record;  // as a records file would have it
         auto& hint = GameObject::Create("Cues").AddComponent<GP_SteeringHint>();
         hint.rocket = flight.rocket;
-        hint.gamePlay = flight.gamePlay;
         hint.hint = flight.message;
         Frames(2);
         EXPECT_EQ(flight.message->activeSelf(), record == 0) << "record " << record;

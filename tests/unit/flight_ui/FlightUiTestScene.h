@@ -7,12 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/ads/GLB_AdManager.h"
+#include "game/flight/RocketMovement.h"
+#include "game/flight/WS_GamePlay.h"
 #include "game/flight_ui/GP_PanelMenu.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/flight_ui/GP_UIControl.h"
@@ -97,6 +100,21 @@ struct FlightUi {
     }
     FlightUi(const FlightUi&) = delete;
     FlightUi& operator=(const FlightUi&) = delete;
+
+    // A controller and its rocket, standing on the ground until the countdown ends.
+    WS_GamePlay* gamePlay = nullptr;
+    RocketMovement* rocket = nullptr;
+    void AddFlight() {
+        engine::GameObject& rocketObj = engine::GameObject::Create("Rocket");
+        auto& body = rocketObj.AddComponent<engine::Rigidbody2D>();
+        body.bodyType = engine::BodyType::Dynamic;
+        body.SetGravityScale(0.0f);
+        rocket = &rocketObj.AddComponent<RocketMovement>();
+        gamePlay = &engine::GameObject::Create("GamePlay").AddComponent<WS_GamePlay>();
+        gamePlay->cs_Rocket = rocket;
+        rocket->_GamePlay = gamePlay;
+        Frame();
+    }
 
     bool EndPanelShown() const { return display->pnlEndGame->activeInHierarchy(); }
     bool OfferShown() const { return display->pnlAdvertisement->activeInHierarchy(); }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/platform/AppFocus.h"
-#include "game/flight/WS_GamePlay.h"
 #include "game/flight_ui/GP_AutoPause.h"
 #include "tests/unit/flight_ui/FlightUiTestScene.h"
 
@@ -22,13 +21,11 @@ struct Step {
 };
 
 struct PausableFlight : FlightUi {
-    WS_GamePlay* gamePlay = nullptr;
     PausableFlight() {
-        GameObject& controller = GameObject::Create("GamePlay");
-        gamePlay = &controller.AddComponent<WS_GamePlay>();
-        auto& autoPause = controller.AddComponent<GP_AutoPause>();
+        AddFlight();
+        auto& autoPause = display->gameObject().AddComponent<GP_AutoPause>();
         autoPause.pauseMenu = pause;
-        autoPause.gamePlay = gamePlay;
+        autoPause.rocket = rocket;
         Frame();
     }
     void Do(Act act) {
