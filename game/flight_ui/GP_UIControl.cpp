@@ -91,7 +91,7 @@ void GP_UIControl::EndGame(const GP_Records& csRecords) {
 void GP_UIControl::SetCanvasEndGame(bool setCanvas) {
     SetActive(pnlEndGame, setCanvas);
     SetActive(pnlAdvertisement, setCanvas);
-    SetActive(gobjPauseButton, !setCanvas);
+    SetActive(gobjFlightHud, !setCanvas);
     if (setCanvas && csEndGame) csEndGame->SetStartValues();
 }
 

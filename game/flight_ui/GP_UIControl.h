@@ -35,9 +35,9 @@ public:
     engine::Image* currentFuel = nullptr;
     engine::GameObject* pnlAdvertisement = nullptr;
     engine::Text* txtAdvertisement = nullptr;
-    // The HUD's pause button: it goes when the end-of-flight panel opens, which leaves no
-    // flight to pause.
-    engine::GameObject* gobjPauseButton = nullptr;
+    // The in-flight display (bars, height, pause button): it makes way for the end-of-flight
+    // panel, which shows the flight's figures, and leaves no flight to pause.
+    engine::GameObject* gobjFlightHud = nullptr;
 
     void Start() override;
     void Update() override;

@@ -89,7 +89,7 @@ TEST(FlightDisplayTest, TheEndPanelOpensOneSecondOfGameTimeAfterTheEnd) {
     Frames(3);
     EXPECT_TRUE(ui.EndPanelShown());
     EXPECT_TRUE(ui.OfferShown());
-    EXPECT_FALSE(ui.pauseButton->activeSelf()) << "no pausing over the finished flight";
+    EXPECT_FALSE(ui.flightHud->activeSelf()) << "the bars, the height and the pause button make way";
     EXPECT_EQ(ui.tally->txtEG_Coins->text, "12") << "the tally shows its start texts";
     EXPECT_EQ(ui.tally->txtEG_Height->text, "0");
 }

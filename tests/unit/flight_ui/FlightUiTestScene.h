@@ -48,7 +48,7 @@ struct FlightUi {
     GP_UIControl* display = nullptr;
     GP_PanelMenu* tally = nullptr;
     GP_PauseMenu* pause = nullptr;
-    engine::GameObject* pauseButton = nullptr;
+    engine::GameObject* flightHud = nullptr;
 
     FlightUi() {
         engine::World::Reset();
@@ -67,8 +67,8 @@ struct FlightUi {
             &engine::GameObject::Create("currentHealth", &hud.transform()).AddComponent<engine::Image>();
         display->currentFuel =
             &engine::GameObject::Create("currentFuel", &hud.transform()).AddComponent<engine::Image>();
-        pauseButton = &engine::GameObject::Create("btnPause", &hud.transform());
-        display->gobjPauseButton = pauseButton;
+        flightHud = &engine::GameObject::Create("FlightHud", &hud.transform());
+        display->gobjFlightHud = flightHud;
 
         engine::GameObject& end = engine::GameObject::Create("pnlEndGame", &hud.transform());
         tally = &end.AddComponent<GP_PanelMenu>();
