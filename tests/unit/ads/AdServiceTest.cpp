@@ -28,7 +28,7 @@ protected:
         MobileAds::Reset();
         DataFiles::SetFolder("");
     }
-    static GLB_AdManager& NewService() { return GameObject::Create("_AdManager").AddComponent<GLB_AdManager>(); }
+    static GLB_AdManager& NewService() { return *World::Instantiate(ServiceTemplates::AdManager().object).GetComponent<GLB_AdManager>(); }
     TemporaryFolder folder;
 };
 
@@ -63,7 +63,7 @@ TEST_F(AdServiceTest, OneServicePerRunWithTheBuildsUnitsAndAFreshOfferState) {
 TEST_F(AdServiceTest, HideBannerOnlyClearsRocketWithAd) {
     GLB_AdManager& ads = NewService();
     ads.HideBanner();  // without a profile: nothing to clear
-    GLB_PlayerInfo* player = World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+    GLB_PlayerInfo* player = World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     player->TotalCoins = 77;
     for (bool before : {true, false}) {
         player->rocketWithAd = before;

@@ -138,7 +138,7 @@ TEST(FlightDisplayTest, AWatchedVideoPaysTheOfferedCoinsIntoThePlayerFileAndTheT
 
     // The reward is in the file: a profile loaded afresh has it.
     World::Reset();
-    GLB_PlayerInfo* reloaded = World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+    GLB_PlayerInfo* reloaded = World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     EXPECT_EQ(reloaded->TotalCoins, 620);
 }
 

@@ -56,7 +56,7 @@ struct FlightUi {
         engine::MobileAds::Reset();
         GP_PauseMenu::GameIsPaused = false;
         engine::DataFiles::SetFolder(folder.path);
-        player = engine::World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        player = engine::World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
         ads = &engine::GameObject::Create("_AdManager").AddComponent<GLB_AdManager>();
 
         engine::GameObject& hud = engine::GameObject::Create("HUD");
