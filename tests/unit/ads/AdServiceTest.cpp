@@ -28,7 +28,9 @@ protected:
         MobileAds::Reset();
         DataFiles::SetFolder("");
     }
-    static GLB_AdManager& NewService() { return *World::Instantiate(ServiceTemplates::AdManager().object).GetComponent<GLB_AdManager>(); }
+    static GLB_AdManager& NewService() {
+        return *World::Instantiate(ServiceTemplates::AdManager().object).GetComponent<GLB_AdManager>();
+    }
     TemporaryFolder folder;
 };
 
@@ -47,11 +49,13 @@ TEST_F(AdServiceTest, OneServicePerRunWithTheBuildsUnitsAndAFreshOfferState) {
     EXPECT_TRUE(MobileAds::isInitialized());
 
     ads.canshowRewardedVideoAds = false;  // a failed load
-    GameObject& second = GameObject::Create("_AdManager");
-    second.AddComponent<GLB_AdManager>();
+    GameObject::Create("_AdManager").AddComponent<GLB_AdManager>();
     World::RunFrame(0.016f);
     EXPECT_EQ(GLB_AdManager::instance, &ads) << "a second service removes itself";
-    EXPECT_TRUE(second.isDestroyed());
+    int live = 0;
+    for (Component* c : World::Components())
+        if (!c->lifecycle().destroyed && dynamic_cast<GLB_AdManager*>(c)) ++live;
+    EXPECT_EQ(live, 1);
     EXPECT_FALSE(ads.canshowRewardedVideoAds) << "and changes nothing of the first";
 
     // The next launch starts with offers allowed again.
