@@ -240,20 +240,18 @@ void SetupMainMenuScene() {
     // On the grass, either side of the rocket.
     Button& reset = AddButton(root, {.name = "btnReset",
                                      .sprite = "button_danger.svg",
-                                     .label = "RESET",
                                      .pos = {-330, -840},
                                      .size = {300, 110},
                                      .fontSize = 44,
                                      .handler = "WS_MenuMain.On_ResetGame",
                                      .onClick = [&menu] { menu.On_ResetGame(); }});
-    (void)reset;
-    AddButton(root, {.name = "btnExit",
-                     .sprite = "button_secondary.svg",
-                     .label = "EXIT",
-                     .pos = {330, -840},
-                     .size = {300, 110},
-                     .fontSize = 44,
-                     .handler = "WS_MenuMain.On_ExitGame",
-                     .onClick = [&menu] { menu.On_ExitGame(); }});
+    MenuLooks::IconLabel(reset, "icon_reset.svg", "RESET", 44);
+    Button& exit = AddButton(root, {.name = "btnExit",
+                                    .sprite = "button_secondary.svg",
+                                    .pos = {330, -840},
+                                    .size = {300, 110},
+                                    .handler = "WS_MenuMain.On_ExitGame",
+                                    .onClick = [&menu] { menu.On_ExitGame(); }});
+    MenuLooks::IconLabel(exit, "icon_exit.svg", "EXIT", 44);
     menu.bgImageReset = &BuildResetPanel(menu);
 }

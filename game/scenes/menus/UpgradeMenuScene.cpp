@@ -157,13 +157,12 @@ void SetupUpgradeMenuScene() {
                                            .align = TextAlign::Left});
     Button& store = AddButton(root, {.name = "btnStore",
                                      .sprite = "button_secondary.svg",
-                                     .label = "STORE",
                                      .pos = {340, 690},
                                      .size = {300, 120},
                                      .fontSize = 46,
                                      .handler = "WS_MenuUpgade.menu_StoreMenu",
                                      .onClick = [&menu] { menu.menu_StoreMenu(); }});
-    (void)store;
+    MenuLooks::IconLabel(store, "icon_store.svg", "STORE", 46);
 
     for (size_t i = 0; i < kRows.size(); ++i) BuildRow(root, menu, kRows[i], kRowPlaces.At(static_cast<int>(i)));
 
