@@ -95,8 +95,9 @@ struct Sky {
             cam->transform().SetPosition({0.0f, y + kCameraAboveRocket, -10.0f});
     }
     // One frame of a climb at a flight's pace that starts over 20 units lower every 5 seconds,
-    // so the sky keeps recycling while its make-up stays that of the height.
-    void Frame() {
+    // so the sky keeps recycling while its make-up stays that of the height. Kept out of line so a
+    // profiler can count one frame's instructions (valgrind --toggle-collect='*Sky::Frame*').
+    [[gnu::noinline]] void Frame() {
         climbed += kClimbSpeed * kFrame;
         if (climbed >= 20.0f) climbed = 0.0f;
         Hold(base + climbed);
