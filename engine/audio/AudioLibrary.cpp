@@ -12,6 +12,7 @@
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace engine {
 namespace {
@@ -54,10 +55,7 @@ AudioClip* Render(const std::string& name, Entry& entry) {
 
 }  // namespace
 
-std::string AudioLibrary::Directory() {
-    if (const char* env = std::getenv("SKYWARD_ASSET_DIR"); env && *env) return std::string(env) + "/sounds";
-    return std::string(SKYWARD_DEFAULT_ASSET_DIR) + "/sounds";
-}
+std::string AudioLibrary::Directory() { return AssetFolder() + "/sounds"; }
 
 AudioClip* AudioLibrary::Get(std::string_view name) {
     auto& entries = Entries();

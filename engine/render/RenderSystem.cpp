@@ -131,8 +131,8 @@ const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
 
 void RenderSystem::DrawSprite(const SpriteDraw& d) {
     const Sprite& sprite = d.renderer->sprite;
-    SDL_Texture* tex =
-        SpriteCache::Get(sprite.file, static_cast<int>(std::ceil(d.w)), static_cast<int>(std::ceil(d.h)));
+    SpriteCache::Raster raster = SpriteCache::Get(sprite.file, d.w, d.h);
+    SDL_Texture* tex = raster.texture;
     Uint8 alpha = ToByte(d.color.a);
     if (tex) {
         SDL_SetTextureColorMod(tex, ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b));
@@ -143,9 +143,21 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
         SDL_SetTextureColorMod(tex, 255, 0, 255);
     }
     SDL_SetTextureAlphaMod(tex, alpha);
+    const bool upright = d.angle == 0.0f && !d.mirrored;
+    if (upright && raster.exact) {
+        // Pixel for pixel on whole pixels: the cheapest copy, and as sharp as the raster. The
+        // raster is at most a pixel off the rectangle, so it keeps the rectangle's centre.
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        SDL_FRect dst{std::round(d.x + (d.w - static_cast<float>(raster.width)) * 0.5f),
+                      std::round(d.y + (d.h - static_cast<float>(raster.height)) * 0.5f),
+                      static_cast<float>(raster.width), static_cast<float>(raster.height)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        return;
+    }
+    // Stretched or turned: filtered, so edges stay smooth.
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_FRect dst{d.x, d.y, d.w, d.h};
-    if (d.angle == 0.0f && !d.mirrored) {
-        // Upright sprites take the plain copy: far cheaper on the software renderer.
+    if (upright) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
         return;
     }
@@ -156,12 +168,25 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    // Everything outside the game view is a black letterbox bar.
+    // Everything outside the game view is a black letterbox bar. The camera's background covers
+    // the view, so only the bars are cleared (the whole drawable when there is no camera).
+    PixelRect v = Screen::view();
+    PixelRect all = Screen::drawable();
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!Camera::main()) {
+        SDL_RenderClear(renderer_);
+    } else if (!(v == all)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect bars[4] = {{0, 0, all.w, v.y},
+                                  {0, v.y + v.h, all.w, all.h - v.y - v.h},
+                                  {0, v.y, v.x, v.h},
+                                  {v.x + v.w, v.y, all.w - v.x - v.w, v.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 
-    PixelRect v = Screen::view();
     SDL_Rect viewport{v.x, v.y, v.w, v.h};
     SDL_RenderSetViewport(renderer_, &viewport);
     if (Camera* camera = Camera::main()) {

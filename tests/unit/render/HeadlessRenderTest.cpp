@@ -188,28 +188,63 @@ TEST_F(HeadlessRenderTest, AMissingSpriteDrawsAMagentaRectangle) {
     RenderSystem::RenderFrame();
     EXPECT_EQ(AtWorld(0, 0), (Rgb{255, 0, 255}));
     EXPECT_EQ(AtWorld(0, 1.5f), sky);
-    EXPECT_EQ(SpriteCache::Get("no-such-sprite.svg", 10, 10), nullptr);
+    EXPECT_EQ(SpriteCache::Get("no-such-sprite.svg", 10, 10).texture, nullptr);
 }
 
-TEST_F(HeadlessRenderTest, TexturesAreCachedPerSizeBucketAndDroppedOnResize) {
-    // Wide drawing asked for a square: it must still cover the square on both axes.
+TEST_F(HeadlessRenderTest, SpritesAreRasterisedAtTheirDrawnSizeOnceItHoldsStill) {
+    // A wide drawing asked for a square is stretched to the square.
     std::ofstream(assetDir / "sprites" / "wide.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00FF00"/></svg>)";
-    unsigned long long before = SpriteCache::RasteriseCount();
-    SDL_Texture* a = SpriteCache::Get("wide.svg", 60, 60);
-    ASSERT_NE(a, nullptr);
+    const unsigned long long before = SpriteCache::RasteriseCount();
+    auto size = [](const SpriteCache::Raster& r) { return std::pair{r.width, r.height}; };
+
+    SpriteCache::Raster first = SpriteCache::Get("wide.svg", 60.3f, 59.6f);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_EQ(size(first), (std::pair{60, 60}));
+    EXPECT_TRUE(first.exact);
     int w = 0, h = 0;
-    SDL_QueryTexture(a, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 60);
-    EXPECT_GE(h, 60);
-    EXPECT_EQ(SpriteCache::Get("wide.svg", SpriteCache::BucketSize(60), SpriteCache::BucketSize(60) - 1), a);
+    SDL_QueryTexture(first.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(std::pair(w, h), (std::pair{60, 60}));
+    // A pixel off is drawn from the same raster at its own size.
+    EXPECT_EQ(SpriteCache::Get("wide.svg", 61, 59).texture, first.texture);
+    EXPECT_TRUE(SpriteCache::Get("wide.svg", 61, 59).exact);
     EXPECT_EQ(SpriteCache::RasteriseCount(), before + 1);
-    EXPECT_NE(SpriteCache::Get("wide.svg", 200, 100), a);
+
+    // A new size is stretched from its size bucket while it may still be moving...
+    SpriteCache::Raster moving = SpriteCache::Get("wide.svg", 80, 80);
+    EXPECT_FALSE(moving.exact);
+    EXPECT_EQ(size(moving), (std::pair{SpriteCache::BucketSize(80), SpriteCache::BucketSize(80)}));
+    EXPECT_EQ(SpriteCache::Get("wide.svg", 80, 80).texture, moving.texture);
+    EXPECT_EQ(SpriteCache::Get("wide.svg", 81, 81).texture, moving.texture) << "the same bucket";
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 2);
+    // ... and gets its own raster once a frame later it is still the same.
+    SpriteCache::EndFrame();
+    SpriteCache::Raster settled = SpriteCache::Get("wide.svg", 80, 80);
+    EXPECT_TRUE(settled.exact);
+    EXPECT_EQ(size(settled), (std::pair{80, 80}));
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 3);
 
     RenderSystem::OnResize();
     EXPECT_EQ(SpriteCache::TextureCount(), 0u);
-    EXPECT_NE(SpriteCache::Get("wide.svg", 60, 60), nullptr);
-    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 3);
+    EXPECT_NE(SpriteCache::Get("wide.svg", 60, 60).texture, nullptr);
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 4);
+}
+
+// A sprite that is neither turned nor stretched is copied pixel for pixel on whole pixels: its
+// edges are as sharp as the raster wherever it stands, so a moving sprite does not shimmer.
+TEST_F(HeadlessRenderTest, UprightSpritesAreCopiedUnfilteredOnWholePixels) {
+    auto& r = MakeSprite("quarter.svg", {0, 0}, {4, 4});  // 80 x 80 pixels
+    for (float dx : {0.0f, 0.013f, 0.024f, 0.037f}) {
+        SCOPED_TRACE(dx);
+        r.transform().SetPosition({dx, 0.01f, 0});
+        RenderSystem::RenderFrame();
+        int mixed = 0;
+        for (int x = 87; x < 312; ++x) {
+            Rgb c = At(x, 180);  // across the red quarter, the blue half and the sky
+            if (!(c == red || c == blue || c == sky)) ++mixed;
+        }
+        EXPECT_EQ(mixed, 0);
+    }
 }
 
 TEST(SpriteCacheTest, BucketsRoundUpByLessThanAFifth) {
