@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -192,4 +194,15 @@ bool BuildDump(const std::string& target, JsonValue& out) {
         return true;
     }
     return false;
+}
+
+std::string DumpTargetList() {
+    std::string list = "scene, rocket, ui, spawned, files";
+    std::set<std::string_view> classes;
+    for (Component* c : World::Components())
+        if (!c->lifecycle().destroyed) classes.insert(c->TypeName());
+    if (classes.empty()) return list;
+    list += "; components in the scene:";
+    for (std::string_view name : classes) list += " " + std::string(name);
+    return list;
 }

@@ -176,7 +176,7 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& line, int lineNo) 
         if (cmd == "expect" && w.size() < 5) return bad("expect needs TARGET KEY OP VALUE");
         JsonValue fields = JsonObject{};
         if (!BuildDump(w[1], fields)) {
-            Fail(lineNo, "unknown dump target " + w[1]);
+            Fail(lineNo, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
             return ScriptError;
         }
         if (cmd == "dump") {
