@@ -231,17 +231,19 @@ struct DiskDevice {
         open = AudioSystem::Init();
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    ~DiskDevice() {
+    ~DiskDevice() { Close(); }
+    void Close() {
         AudioSystem::Shutdown();
         std::remove(file.c_str());
     }
 };
 
 TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
+    // Clips outlive the device, as the library's do: the mixer keeps its copy until it closes.
+    AudioClip long1{"long1", 44100, Pcm(60.0f)}, long2{"long2", 44100, Pcm(60.0f)};
     DiskDevice device;
     if (!device.open) GTEST_SKIP() << "no disk audio driver here";
 
-    AudioClip long1{"long1", 44100, Pcm(60.0f)}, long2{"long2", 44100, Pcm(60.0f)};
     At(0);
     source->clip = &long1;
     source->loop = true;
@@ -268,19 +270,23 @@ TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
     World::Destroy(source->gameObject());
     World::RunFrame(0.0f);
     EXPECT_EQ(Mix_Playing(-1), 0) << "a destroyed object's sounds end with it";
+    device.Close();
+    EXPECT_FALSE(AudioSystem::deviceOpen());
 }
 
 // Samples are made while the game runs: a sound played before its samples are ready counts as
 // playing on the clock at once, and the mixer starts it when they come - a loop whenever that
 // is, a one-shot only if they come soon enough to still belong to what caused it.
 TEST_F(AudioSourceTest, SoundsPlayedBeforeTheirSamplesAreReadyStartWhenTheyCome) {
+    // Clips outlive the device, as the library's do: the mixer keeps its copy until it closes.
+    std::vector<std::unique_ptr<AudioClip>> clips;
     DiskDevice device;
     if (!device.open) GTEST_SKIP() << "no disk audio driver here";
-    auto later = [](const char* name, float seconds) {
-        auto clip = std::make_unique<AudioClip>();
-        clip->name = name;
-        clip->sampleCount = static_cast<int>(seconds * 44100);
-        return clip;
+    auto later = [&](const char* name, float seconds) {
+        clips.push_back(std::make_unique<AudioClip>());
+        clips.back()->name = name;
+        clips.back()->sampleCount = static_cast<int>(seconds * 44100);
+        return clips.back().get();
     };
     struct Case {
         const char* what;
@@ -295,9 +301,9 @@ TEST_F(AudioSourceTest, SoundsPlayedBeforeTheirSamplesAreReadyStartWhenTheyCome)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         source->Stop();
-        auto clip = later("later", 60.0f);
+        AudioClip* clip = later("later", 60.0f);
         At(0);
-        source->clip = clip.get();
+        source->clip = clip;
         source->loop = c.loop;
         source->Play();
         EXPECT_TRUE(source->isPlaying());
