@@ -36,8 +36,8 @@ public:
     // Every live component in creation order.
     static const std::vector<Component*>& Components() { return components_; }
 
-    // Nested build scope: components added inside are awoken together when the outermost... of
-    // this scope ends, so a template or scene sees all its pieces in Awake.
+    // A build scope: components added inside it are awoken together when it ends, so a template
+    // or a scene sees all its pieces in Awake. Scopes nest: each wakes its own components at its end.
     static void BeginBuild();
     static void EndBuild();
 

@@ -4,10 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/core/Palette.h"
 #include "game/core/_Mix.h"
 #include "game/flight/GP_Records.h"
+#include "game/menus/AS_SceneChanger.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr float kLowRatio = 0.25f;
 void SetGauge(engine::Text* text, const std::string& label, float ratio, engine::Color low) {
     if (!text) return;
     text->text = label + " " + Percent(ratio);
-    text->color = ratio <= kLowRatio ? low : engine::Color::Hex(0xFFFFFF);
+    text->color = ratio <= kLowRatio ? low : Palette::White;
 }
 
 }  // namespace
@@ -46,11 +47,9 @@ void GP_FlightOverlay::Update() {
     }
 }
 
-void GP_FlightOverlay::UpdateHealthBar(float ratio) {
-    SetGauge(txtHealth, "Health", ratio, engine::Color::Hex(0xEF476F));
-}
+void GP_FlightOverlay::UpdateHealthBar(float ratio) { SetGauge(txtHealth, "Health", ratio, Palette::Repair); }
 
-void GP_FlightOverlay::UpdateFuelBar(float ratio) { SetGauge(txtFuel, "Fuel", ratio, engine::Color::Hex(0xFFB703)); }
+void GP_FlightOverlay::UpdateFuelBar(float ratio) { SetGauge(txtFuel, "Fuel", ratio, Palette::FlameHot); }
 
 void GP_FlightOverlay::UpdateMaxHeight(std::int32_t height) {
     FlightHeight = height;
@@ -79,7 +78,9 @@ void GP_FlightOverlay::ShowAchievementUnlocked(bool) {}
 
 void GP_FlightOverlay::SetAdvertisement(std::int32_t) {}
 
-void GP_FlightOverlay::OnClick_NewFlight() { engine::World::LoadScene(_Mix::scene_GamePlay); }
+void GP_FlightOverlay::OnClick_NewFlight() {
+    if (sceneChanger) sceneChanger->FadeToScene(_Mix::scene_GamePlay);
+}
 
 void GP_FlightOverlay::ShowEndPanel(bool show) {
     if (show) {

@@ -11,6 +11,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class AS_SceneChanger;
 class GP_Records;
 
 class GP_FlightOverlay : public engine::Component {
@@ -23,6 +24,7 @@ public:
     engine::Text* txtCoins = nullptr;
     engine::Text* txtEndGame = nullptr;
     engine::GameObject* pnlEndGame = nullptr;  // the end line and its new-flight button
+    AS_SceneChanger* sceneChanger = nullptr;
 
     void Start() override;
     void Update() override;

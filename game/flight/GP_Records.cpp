@@ -3,12 +3,8 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/progression/GLB_Records.h"
 
-namespace {
-constexpr int kRecordsIndex = 3;
-}
-
 void GP_Records::Start() {
-    GlobalsBootstrap::EnsureGlobal(kRecordsIndex, Glb_Records);
+    GlobalsBootstrap::EnsureGlobal(Service::Records, Glb_Records);
     HighestReach = 0;
     LongestTimeAlive = 0;
     MostEnemyDestroyed = 0;

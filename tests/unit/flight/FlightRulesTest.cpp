@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "../progression/TemporaryFolder.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,8 @@ protected:
         Input::Reset();
         DataFiles::SetFolder(folder.path);
         if (rocketWithAd)
-            World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>()->rocketWithAd = true;
+            World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>()->rocketWithAd =
+                true;
         radar = &GameObject::Create("RadarPos");
         radar->transform().SetPosition({3, 5, 1});
         GameObject& rocketObj = GameObject::Create("Rocket");
@@ -260,7 +262,8 @@ TEST_F(FlightRulesTest, TheEndCreditsAtLeastFiveHeightCoinsOnceAndSavesTheProfil
         EXPECT_EQ(rocket->wingsSpeed, 0.0f);
         // The profile file holds the new total.
         World::Reset();
-        GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        GLB_PlayerInfo& reloaded =
+            *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
         EXPECT_EQ(reloaded.TotalCoins, 100 + row.credited);
     }
 }
@@ -408,6 +411,18 @@ TEST_F(FlightRulesTest, OutOfFuelTheRocketTumblesClockwiseFasterEveryStep) {
     rocket->FixedUpdate();
     EXPECT_EQ(body->angularVelocity(), 0.0f);
     EXPECT_EQ(rocket->rotateNoFuel(), 630.0f);
+}
+
+TEST_F(FlightRulesTest, TheEndCreditOfAProfileNearTheLimitStopsAtTheLimitAndIsSaved) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    profile->TotalCoins = kMax - 20;
+    game->MaxHeight = 40;
+    game->CoinsColected = 17;
+    game->EndGame();
+    EXPECT_EQ(profile->TotalCoins, kMax) << "57 coins more than the limit allows";
+    World::Reset();
+    GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
+    EXPECT_EQ(reloaded.TotalCoins, kMax) << "a negative total would load as 0";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-#include "game/scenes/SkySetup.h"
+#include "game/scenes/gameplay/SkySetup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "game/core/Tags.h"
 #include "game/scenes/FloatingTextTemplate.h"
 #include "game/scenes/SkyTemplates.h"
+#include "game/scenes/gameplay/GamePlayParts.h"
 #include "game/world/GP_Boundry.h"
 #include "game/world/GP_SpawnedObjectsPool.h"
 #include "game/world/GP_SpawnerBonus.h"
@@ -30,27 +32,10 @@ GameObject& ControllerObject(const SkySetupRefs& refs) {
     return made;
 }
 
+// Each template field holds the sky object of its own name.
 void SetEnemyTemplates(GP_SpawnerEnemy& s) {
-    using namespace SkyTemplates;
-    s.gobjEnemy_Bird1 = Bird(0);
-    s.gobjEnemy_Bird2 = Bird(1);
-    s.gobjEnemy_HotAirBalloon1 = HotAirBalloon(0);
-    s.gobjEnemy_HotAirBalloon2 = HotAirBalloon(1);
-    s.gobjEnemy_HotAirBalloon3 = HotAirBalloon(2);
-    s.gobjEnemy_Blimp1 = Blimp(0);
-    s.gobjEnemy_Blimp2 = Blimp(1);
-    s.gobjEnemy_MGreenAirplane = Airplane(0);
-    s.gobjEnemy_MBlueAirplane = Airplane(1);
-    s.gobjEnemy_Asteroid_11 = AsteroidBig(0);
-    s.gobjEnemy_Asteroid_12 = AsteroidBig(1);
-    s.gobjEnemy_Asteroid_21 = AsteroidSmall(0);
-    s.gobjEnemy_Asteroid_22 = AsteroidSmall(1);
-    s.gobjEnemy_Satellite1 = Satellite(0);
-    s.gobjEnemy_Satellite2 = Satellite(1);
-    engine::ObjectTemplate* aliens[] = {&s.gobjEnemy_Alien1, &s.gobjEnemy_Alien2, &s.gobjEnemy_Alien3,
-                                        &s.gobjEnemy_Alien4, &s.gobjEnemy_Alien5, &s.gobjEnemy_Alien6,
-                                        &s.gobjEnemy_Alien7, &s.gobjEnemy_Alien8, &s.gobjEnemy_Alien9};
-    for (int i = 0; i < 9; ++i) *aliens[i] = Alien(i);
+    for (const GP_SpawnerEnemy::TemplateField& f : GP_SpawnerEnemy::TemplateFields())
+        s.*f.field = SkyTemplates::Named(f.objectName);
 }
 
 void SetCloudTemplates(GP_SpawnerClouds& s) {
@@ -119,4 +104,10 @@ SkySetupResult SetupSky(const SkySetupRefs& refs) {
         SkyTemplates::CoinBonus(refs.floatingText ? refs.floatingText : FloatingTextTemplate::FloatingTextPrefab());
 
     return {&controller, &boundry};
+}
+
+void BuildSky(GamePlayParts& parts) {
+    const SkySetupResult sky =
+        SetupSky(SkySetupRefs{parts.rocket, parts.camera ? &parts.camera->gameObject() : nullptr});
+    parts.gameController = sky.gameController;
 }
