@@ -40,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 7;
 constexpr double kIdleSeconds = 3.0;
 constexpr int kTimeoutMs = 20000;
+constexpr const char* kShown = "first frame shown";
 
 struct Outcome {
     bool ok = false;
@@ -49,11 +50,13 @@ struct Outcome {
 };
 
 struct Launch {
-    std::vector<std::string> args;
-    std::vector<std::string> env;  // NAME=VALUE added to ours
-    std::string input;             // written to its standard input
+    std::vector<std::string> args{};
+    std::vector<std::string> env{};  // NAME=VALUE added to ours
+    std::string input{};             // written to its standard input
     const char* awaitLine = nullptr;
-    double holdSeconds = 0;  // after the line: measure the CPU this long, then SIGTERM
+    double holdSeconds = 0;    // after the line: measure the CPU this long, then SIGTERM
+    std::string afterLine{};   // a shell command run once the line came (a key press into the window)
+    double settleSeconds = 0;  // then this long before the CPU is measured
 };
 
 double CpuSeconds(pid_t pid) {
@@ -119,14 +122,19 @@ Outcome Run(const Launch& l) {
             break;
         }
     }
-    if (lineSeen && l.awaitLine && l.holdSeconds > 0) {
-        const double before = CpuSeconds(pid);
-        // Keep draining its log so it never blocks on a full pipe.
-        const auto until = Clock::now() + std::chrono::duration<double>(l.holdSeconds);
+    // Waits, draining its log so it never blocks on a full pipe.
+    auto drainFor = [&](double seconds) {
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
         while (Clock::now() < until) {
             pollfd p{err[0], POLLIN, 0};
             if (poll(&p, 1, 50) > 0 && read(err[0], buf, sizeof buf) <= 0) break;
         }
+    };
+    if (lineSeen && l.awaitLine && l.holdSeconds > 0) {
+        if (!l.afterLine.empty() && std::system(l.afterLine.c_str()) != 0) lineSeen = false;
+        drainFor(l.settleSeconds);
+        const double before = CpuSeconds(pid);
+        drainFor(l.holdSeconds);
         out.idleCpuPercent = 100.0 * (CpuSeconds(pid) - before) / l.holdSeconds;
     }
     if (l.awaitLine) kill(pid, SIGTERM);
@@ -199,8 +207,8 @@ void Compare(benchmark::State& state, const Launch& floor, const Launch& game, b
 
 void BM_DriverStartup(benchmark::State& state) {
     TempFolder data;
-    Launch floor{{Program("bench/bare_sdl"), "--headless"}, {}, "", nullptr, 0};
-    Launch game{{Program("skyward-sim"), "--data-dir", data.path, "-"}, {}, "frames 1\nquit\n", nullptr, 0};
+    Launch floor{.args = {Program("bench/bare_sdl"), "--headless"}};
+    Launch game{.args = {Program("skyward-sim"), "--data-dir", data.path, "-"}, .input = "frames 1\nquit\n"};
     Compare(state, floor, game, false);
 }
 BENCHMARK(BM_DriverStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -216,10 +224,51 @@ void BM_WindowStartup(benchmark::State& state) {
     TempFolder home;
     // The game's saves and sample cache go to throw-away folders.
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
-    Launch floor{{Program("bench/bare_sdl"), "--window", "540", "960"}, env, "", "first frame shown", 0};
-    Launch game{{Program("skyward")}, env, "", "first frame shown", kIdleSeconds};
+    Launch floor{.args = {Program("bench/bare_sdl"), "--window", "540", "960"}, .env = env, .awaitLine = kShown};
+    Launch game{.args = {Program("skyward")}, .env = env, .awaitLine = kShown, .holdSeconds = kIdleSeconds};
     Compare(state, floor, game, true);
 }
 BENCHMARK(BM_WindowStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The CPU of a flight in the window (Enter presses the menu's start button; the rocket climbs on
+// its own) against a bare SDL window of the same size presenting every frame at the same rate.
+void BM_WindowFlightCpu(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("needs an X display: run it under xvfb-run");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    TempFolder home;
+    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
+    constexpr double kSeconds = 4.0;
+    Launch floor{.args = {Program("bench/bare_sdl"), "--window", "540", "960", "--stay"},
+                 .env = env,
+                 .awaitLine = kShown,
+                 .holdSeconds = kSeconds};
+    Launch game{.args = {Program("skyward")},
+                .env = env,
+                .awaitLine = kShown,
+                .holdSeconds = kSeconds,
+                .afterLine = "xdotool search --sync --name '^Skyward$' windowfocus --sync key Return >/dev/null 2>&1",
+                .settleSeconds = 2.0};
+    std::vector<double> floorCpu, gameCpu;
+    for (auto _ : state) {
+        for (int i = 0; i < 3; ++i) {
+            Outcome f = Run(floor), g = Run(game);
+            if (!f.ok || !g.ok) {
+                state.SkipWithError(!f.ok ? "the floor window did not run" : "the game did not fly");
+                return;
+            }
+            floorCpu.push_back(f.idleCpuPercent);
+            gameCpu.push_back(g.idleCpuPercent);
+        }
+    }
+    state.counters["floorCpuPercent"] = Median(floorCpu);
+    state.counters["gameCpuPercent"] = Median(gameCpu);
+    state.counters["ratio"] = Median(gameCpu) / Median(floorCpu);
+}
+BENCHMARK(BM_WindowFlightCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

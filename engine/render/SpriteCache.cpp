@@ -41,6 +41,11 @@ constexpr int kSnapPixels = 1;
 // sizes a finished animation passed through, clouds that came at a size they no longer have.
 constexpr unsigned long long kEvictAfterFrames = 300;
 constexpr unsigned long long kEvictCheckEvery = 60;
+// Sky objects come back at a new random size each time, so rasters pile up; past this many bytes
+// the ones the last frame did not draw go, least recently drawn first.
+constexpr size_t kBudgetBytes = 24u << 20;
+
+size_t BytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4u; }
 
 }  // namespace
 
@@ -81,18 +86,36 @@ void SpriteCache::Clear() {
         for (Entry& r : entry.rasters)
             if (r.texture) SDL_DestroyTexture(r.texture);
     files_.clear();
+    bytes_ = 0;
 }
 
 void SpriteCache::EndFrame() {
-    ++frame_;
-    if (frame_ % kEvictCheckEvery != 0) return;
-    for (auto& [name, entry] : files_) {
-        std::erase_if(entry.rasters, [](const Entry& r) {
-            if (frame_ - r.lastUsed < kEvictAfterFrames) return false;
-            SDL_DestroyTexture(r.texture);
-            return true;
-        });
+    const unsigned long long drawn = frame_++;
+    auto evict = [](auto&& doomed) {
+        for (auto& [name, entry] : files_)
+            std::erase_if(entry.rasters, [&](const Entry& r) {
+                if (!doomed(r)) return false;
+                SDL_DestroyTexture(r.texture);
+                bytes_ -= BytesOf(r.width, r.height);
+                return true;
+            });
+    };
+    if (frame_ % kEvictCheckEvery == 0) evict([](const Entry& r) { return frame_ - r.lastUsed >= kEvictAfterFrames; });
+    if (bytes_ <= kBudgetBytes) return;
+    // Over the budget: the oldest rasters that the frame just drawn did not use, until under it.
+    std::vector<std::pair<unsigned long long, size_t>> idle;  // last use, size
+    for (const auto& [name, entry] : files_)
+        for (const Entry& r : entry.rasters)
+            if (r.lastUsed < drawn) idle.emplace_back(r.lastUsed, BytesOf(r.width, r.height));
+    std::sort(idle.begin(), idle.end());
+    size_t bytes = bytes_;
+    unsigned long long before = 0;  // rasters last used before this frame go
+    for (const auto& [lastUsed, size] : idle) {
+        if (bytes <= kBudgetBytes) break;
+        bytes -= size;
+        before = lastUsed + 1;
     }
+    evict([before](const Entry& r) { return r.lastUsed < before; });
 }
 
 SDL_Texture* SpriteCache::WhiteTexture() {
@@ -145,6 +168,7 @@ SpriteCache::Raster SpriteCache::Get(const std::string& file, float w, float h) 
         SDL_Texture* tex = Rasterise(file, entry, wantW, wantH);
         if (!tex) return {};
         entry.rasters.push_back({wantW, wantH, false, tex, frame_});
+        bytes_ += BytesOf(wantW, wantH);
         return use(entry.rasters.back());
     }
     // A size in motion: the bucket above it, stretched down onto the rectangle.
@@ -154,6 +178,7 @@ SpriteCache::Raster SpriteCache::Get(const std::string& file, float w, float h) 
     SDL_Texture* tex = Rasterise(file, entry, bucketW, bucketH);
     if (!tex) return {};
     entry.rasters.push_back({bucketW, bucketH, true, tex, frame_});
+    bytes_ += BytesOf(bucketW, bucketH);
     return use(entry.rasters.back());
 }
 

@@ -47,6 +47,7 @@ public:
     static int BucketSize(int pixels);
     static constexpr int kMaxBucket = 4096;
     static size_t TextureCount();
+    static size_t TextureBytes() { return bytes_; }
     static unsigned long long RasteriseCount() { return rasterised_; }
 
 private:
@@ -85,6 +86,7 @@ private:
     static inline std::unordered_set<std::string> reported_;
     static inline unsigned long long frame_ = 0;
     static inline unsigned long long rasterised_ = 0;
+    static inline size_t bytes_ = 0;  // the rasters' pixels
 };
 
 }  // namespace engine

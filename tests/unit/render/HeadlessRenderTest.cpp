@@ -230,6 +230,30 @@ TEST_F(HeadlessRenderTest, SpritesAreRasterisedAtTheirDrawnSizeOnceItHoldsStill)
     EXPECT_EQ(SpriteCache::RasteriseCount(), before + 4);
 }
 
+// Sky objects come back at new random sizes, each size its own raster: past a budget the
+// rasters the last frame did not draw are freed, oldest first, and the ones it drew are kept.
+TEST_F(HeadlessRenderTest, RastersBeyondTheBudgetGoOldestFirst) {
+    ASSERT_NE(SpriteCache::Get("white.svg", 64, 64).texture, nullptr);
+    SpriteCache::Raster last;
+    for (int i = 0; i < 40; ++i) {
+        // About 1 MB each, each a size of its own held for two frames (so it gets its own raster).
+        const float w = 512.0f + static_cast<float>(4 * i);
+        for (int frame = 0; frame < 2; ++frame) {
+            last = SpriteCache::Get("red.svg", w, 512.0f);
+            ASSERT_NE(last.texture, nullptr);
+            if (i < 39 || frame == 0) SpriteCache::EndFrame();
+        }
+    }
+    ASSERT_TRUE(last.exact);
+    SpriteCache::EndFrame();
+    EXPECT_LE(SpriteCache::TextureBytes(), size_t{24} << 20);
+    EXPECT_GT(SpriteCache::TextureBytes(), size_t{16} << 20) << "only as much as needed goes";
+    EXPECT_EQ(SpriteCache::Get("red.svg", 512.0f + 4 * 39, 512.0f).texture, last.texture) << "drawn last: kept";
+    const unsigned long long before = SpriteCache::RasteriseCount();
+    EXPECT_NE(SpriteCache::Get("white.svg", 64, 64).texture, nullptr);
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 1) << "drawn first and never since: freed";
+}
+
 // A sprite that is neither turned nor stretched is copied pixel for pixel on whole pixels: its
 // edges are as sharp as the raster wherever it stands, so a moving sprite does not shimmer.
 TEST_F(HeadlessRenderTest, UprightSpritesAreCopiedUnfilteredOnWholePixels) {
