@@ -225,7 +225,12 @@ void BM_WindowStartup(benchmark::State& state) {
     // The game's saves and sample cache go to throw-away folders.
     std::vector<std::string> env = {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
     Launch floor{.args = {Program("bench/bare_sdl"), "--window", "540", "960"}, .env = env, .awaitLine = kShown};
-    Launch game{.args = {Program("skyward")}, .env = env, .awaitLine = kShown, .holdSeconds = kIdleSeconds};
+    // The idle menu once its fade-in is over.
+    Launch game{.args = {Program("skyward")},
+                .env = env,
+                .awaitLine = kShown,
+                .holdSeconds = kIdleSeconds,
+                .settleSeconds = 1.0};
     Compare(state, floor, game, true);
 }
 BENCHMARK(BM_WindowStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
