@@ -2,6 +2,7 @@
 
 #include "game/core/GlobalsBootstrap.h"
 #include "game/progression/GLB_Records.h"
+#include "game/scenery/GP_HeightIndicator.h"
 
 void GP_Records::Start() {
     GlobalsBootstrap::EnsureGlobal(Service::Records, Glb_Records);
@@ -20,8 +21,8 @@ void GP_Records::Update() {
     if (heightIndLoaded) return;
     const GLB_Records* records = GLB_Records::instance;
     if (!records || !records->RecordsLoaded) return;
-    // The height gauge takes the stored record once it is loaded, once per flight. The gauge
-    // comes with the instruments; until then there is nothing to hand the record to.
+    // The height gauge takes the stored record once it is loaded, once per flight.
+    if (csHiehgtIndicator) csHiehgtIndicator->SetMaxRecord(static_cast<float>(records->MaxHightReached));
     heightIndLoaded = true;
 }
 

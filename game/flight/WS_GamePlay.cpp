@@ -21,7 +21,6 @@ namespace {
 // comes from GP_Records and the ad service from the main menu.
 constexpr Service kLastGlobalOfThisScene = Service::Audio;
 constexpr float kRocketWithAdY = -0.71f;
-constexpr float kRadarWithAdY = 140.0f;
 constexpr float kRadarHiddenY = -500.0f;
 
 void MoveToY(engine::Transform* t, float y) {
@@ -65,7 +64,9 @@ void WS_GamePlay::Start() {
             // Through the body, so the height read in this very frame already sees the new place.
             rbPlayer->SetPosition({rbPlayer->position().x, kRocketWithAdY});
         }
-        MoveToY(RadarPos, kRadarWithAdY);
+        // The radar stays where it is: it is centred on the rocket and rides with the camera,
+        // which follows the rocket down. Raised 140 units it would sweep empty sky far above the
+        // rocket for the whole flight.
     }
 }
 

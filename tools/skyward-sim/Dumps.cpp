@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "SceneryCommands.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -170,7 +171,8 @@ struct DumpTarget {
     void (*fill)(JsonValue& out);
 };
 const DumpTarget kDumpTargets[] = {
-    {"scene", DumpScene}, {"rocket", DumpRocket}, {"ui", DumpUi}, {"spawned", DumpSpawned}, {"files", DumpFiles},
+    {"scene", DumpScene}, {"rocket", DumpRocket}, {"ui", DumpUi},       {"spawned", DumpSpawned},
+    {"files", DumpFiles}, {"camera", DumpCamera}, {"blips", DumpBlips},
 };
 
 // A component or service by class name: the first live one in creation order, which for a

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Dumps.h"
+#include "SceneryCommands.h"
 #include "engine/core/Time.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Input.h"
@@ -100,7 +101,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"wait", &ScriptRunner::Wait},        {"frames", &ScriptRunner::Frames},  {"press", &ScriptRunner::Press},
     {"release", &ScriptRunner::Release},  {"key", &ScriptRunner::KeyCommand}, {"click", &ScriptRunner::Click},
     {"dump", &ScriptRunner::DumpCommand}, {"expect", &ScriptRunner::Expect},  {"screenshot", &ScriptRunner::Screenshot},
-    {"quit", &ScriptRunner::Quit},
+    {"place", &ScriptRunner::Place},      {"quit", &ScriptRunner::Quit},
 };
 
 void ScriptRunner::Frame() { App::Frame(1.0f / static_cast<float>(options_.fps)); }
@@ -159,6 +160,18 @@ ScriptRunner::Result ScriptRunner::Press(const Line& line) {
     if (w.size() != 3 || !ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return Bad(line, "press needs X Y fractions");
     if (x < 0 || x > 1 || y < 0 || y > 1) return Bad(line, "press fractions must lie in [0, 1]");
     Input::SetPointer(true, WindowFractionToView(x, y));
+    return Ok;
+}
+
+// `place rocket X Y`: the rocket's body to world (X, Y), its velocity and rotation kept, for a
+// look at any height without flying there.
+ScriptRunner::Result ScriptRunner::Place(const Line& line) {
+    const auto& w = line.words;
+    double x, y;
+    if (w.size() != 4 || w[1] != "rocket" || !ParseDouble(w[2], x) || !ParseDouble(w[3], y))
+        return Bad(line, "place needs rocket X Y");
+    std::string error;
+    if (!PlaceRocket(static_cast<float>(x), static_cast<float>(y), error)) return Fail(line, error);
     return Ok;
 }
 

@@ -48,6 +48,7 @@ private:
     Result DumpCommand(const Line& line);
     Result Expect(const Line& line);
     Result Screenshot(const Line& line);
+    Result Place(const Line& line);
     Result Quit(const Line& line);
 
     static const Command kCommands[];

@@ -117,6 +117,7 @@ void BuildController(GamePlayParts& parts) {
     gamePlay.cs_Rocket = parts.rocketMovement;
     gamePlay.rbPlayer = parts.rocketBody;
     gamePlay.RadarPos = parts.radarPos;
+    records.csHiehgtIndicator = parts.heightIndicator;
     if (parts.rocketMovement) parts.rocketMovement->_GamePlay = &gamePlay;
     parts.gamePlay = &gamePlay;
     parts.records = &records;

@@ -9,6 +9,8 @@ class Rigidbody2D;
 class Transform;
 }  // namespace engine
 class AS_SceneChanger;
+class GP_Backgrounds;
+class GP_HeightIndicator;
 class GP_FlightOverlay;
 class GP_Records;
 class RocketMovement;
@@ -26,8 +28,10 @@ struct GamePlayParts {
     WS_GamePlay* gamePlay = nullptr;  // the scene's controller, on the same object as `records`
     GP_Records* records = nullptr;
 
-    // The scenery and the instruments (SceneryBuild.cpp).
-    engine::Transform* radarPos = nullptr;  // where the radar sits; the controller moves it out of view
+    // The scenery (SceneryBuild.cpp) and the instruments (InstrumentsBuild.cpp).
+    GP_Backgrounds* backgrounds = nullptr;
+    engine::Transform* radarPos = nullptr;          // where the radar sits; the controller moves it out of view
+    GP_HeightIndicator* heightIndicator = nullptr;  // takes the stored record from the flight's figures
 
     // The flight interface (FlightInterfaceBuild.cpp).
     engine::GameObject* canvas = nullptr;   // the flight's screen canvas
@@ -41,11 +45,11 @@ struct GamePlayParts {
 // The camera first: it takes its offset from the rocket's scene place, so after a lower restart
 // start it moves down with the rocket.
 void BuildFlightCamera(GamePlayParts& parts);
-// The ground and what stands behind the flight: tiles, backdrops.
+// The ground and what stands behind the flight: backdrops, stars, planets, ground tiles.
 void BuildScenery(GamePlayParts& parts);
 // The rocket on its launch ground, and the ground's sensor that ends a falling flight.
 void BuildRocket(GamePlayParts& parts);
-// The radar's place and the height gauge.
+// The radar on the rocket with its corner picture, and the height gauge.
 void BuildInstruments(GamePlayParts& parts);
 // The canvas with the in-flight display and the panels of the flight's end.
 void BuildFlightInterface(GamePlayParts& parts);

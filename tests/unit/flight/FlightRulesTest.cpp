@@ -113,11 +113,11 @@ TEST_F(FlightRulesTest, StartTakesTheProfilesValues) {
     EXPECT_FALSE(rocket->MoveShip);
 }
 
-TEST_F(FlightRulesTest, ALowerStartMovesRocketAndRadarButNotTheHeight) {
+TEST_F(FlightRulesTest, ALowerStartMovesTheRocketButNotTheRadarNorTheHeight) {
     Build(true);
     EXPECT_EQ(body->position().y, -0.71f);
-    EXPECT_EQ(radar->transform().position().y, 140.0f);
-    EXPECT_EQ(radar->transform().position().x, 3.0f);
+    // The radar stays where the scene put it, on the rocket (it rides with the camera there).
+    EXPECT_EQ(radar->transform().position(), Vector3(3, 5, 1));
     World::RunFrame(0.02f);
     EXPECT_EQ(game->CurrentHeight, -1);
     EXPECT_EQ(game->MaxHeight, 0);
@@ -421,7 +421,8 @@ TEST_F(FlightRulesTest, TheEndCreditOfAProfileNearTheLimitStopsAtTheLimitAndIsSa
     game->EndGame();
     EXPECT_EQ(profile->TotalCoins, kMax) << "57 coins more than the limit allows";
     World::Reset();
-    GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
+    GLB_PlayerInfo& reloaded =
+        *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     EXPECT_EQ(reloaded.TotalCoins, kMax) << "a negative total would load as 0";
 }
 
