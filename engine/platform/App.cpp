@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/AdsStandIn.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameSignature.h"
@@ -143,10 +144,14 @@ void App::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateDrawableSize();
                 // A key or button let go in another window would otherwise stay held here.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input::Reset();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    Input::Reset();
+                    AppFocus::NotifyFocusLost();
+                }
                 // Anything that may have spoilt the window's pixels asks for a fresh frame.
                 forceRedraw_ = true;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: AppFocus::NotifyFocusLost(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(true, ToViewPixels(e.button.x, e.button.y));
                 break;

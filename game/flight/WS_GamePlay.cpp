@@ -10,9 +10,9 @@
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
-#include "game/flight/GP_FlightOverlay.h"
 #include "game/flight/GP_Records.h"
 #include "game/flight/RocketMovement.h"
+#include "game/flight_ui/GP_UIControl.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 

@@ -14,7 +14,7 @@ class Transform;
 
 class GLB_PlayerInfo;
 class GP_Records;
-class GP_FlightOverlay;
+class GP_UIControl;
 class RocketMovement;
 
 class WS_GamePlay : public engine::Component {
@@ -23,7 +23,7 @@ public:
 
     std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     GP_Records* csRecords = nullptr;
-    GP_FlightOverlay* csUIControl = nullptr;
+    GP_UIControl* csUIControl = nullptr;
     RocketMovement* cs_Rocket = nullptr;
     engine::Rigidbody2D* rbPlayer = nullptr;
     engine::Transform* RadarPos = nullptr;

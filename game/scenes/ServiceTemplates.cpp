@@ -3,6 +3,7 @@
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "game/ads/GLB_AdManager.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/progression/GLB_PlayerInfo.h"
@@ -65,13 +66,18 @@ ServiceTemplate Records() {
     return ServiceOf<GLB_Records>({"_Records", [](engine::GameObject& obj) { obj.AddComponent<GLB_Records>(); }});
 }
 
+// The ad service starts the ads SDK when it registers; only the main menu creates it.
+ServiceTemplate AdManager() {
+    return ServiceOf<GLB_AdManager>({"_AdManager", [](engine::GameObject& obj) { obj.AddComponent<GLB_AdManager>(); }});
+}
+
 std::vector<ServiceTemplate> Globals() {
     std::vector<ServiceTemplate> globals(GlobalsBootstrap::kCount);
     globals[GlobalsBootstrap::IndexOf(Service::PlayerInfo)] = PlayerInfo();
     globals[GlobalsBootstrap::IndexOf(Service::Music)] = Music();
     globals[GlobalsBootstrap::IndexOf(Service::Audio)] = Audio();
     globals[GlobalsBootstrap::IndexOf(Service::Records)] = Records();
-    // Service::AdManager stays empty until the ad service exists.
+    globals[GlobalsBootstrap::IndexOf(Service::AdManager)] = AdManager();
     return globals;
 }
 

@@ -11,9 +11,9 @@ GlobalsBootstrap::ServiceTemplate PlayerInfo();  // the profile; it reads the pl
 GlobalsBootstrap::ServiceTemplate Music();       // the looping music source
 GlobalsBootstrap::ServiceTemplate Audio();       // the shared effects source and its clips
 GlobalsBootstrap::ServiceTemplate Records();     // records and goal ladders; reads its files at start
-// The ad service's template joins here, as AdManager(), when the ad service comes into the game.
+GlobalsBootstrap::ServiceTemplate AdManager();   // the ad service; starts the ads SDK once per run
 
-// All five in index order (`Service`); a service the game does not have yet is an empty template.
+// All five in index order (`Service`).
 std::vector<GlobalsBootstrap::ServiceTemplate> Globals();
 
 }  // namespace ServiceTemplates

@@ -7,6 +7,7 @@
 #include "Dumps.h"
 #include "SceneryCommands.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -101,7 +102,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"wait", &ScriptRunner::Wait},        {"frames", &ScriptRunner::Frames},  {"press", &ScriptRunner::Press},
     {"release", &ScriptRunner::Release},  {"key", &ScriptRunner::KeyCommand}, {"click", &ScriptRunner::Click},
     {"dump", &ScriptRunner::DumpCommand}, {"expect", &ScriptRunner::Expect},  {"screenshot", &ScriptRunner::Screenshot},
-    {"place", &ScriptRunner::Place},      {"quit", &ScriptRunner::Quit},
+    {"place", &ScriptRunner::Place},      {"ads", &ScriptRunner::Ads},
+    {"quit", &ScriptRunner::Quit},
 };
 
 void ScriptRunner::Frame() { App::Frame(1.0f / static_cast<float>(options_.fps)); }
@@ -249,6 +251,22 @@ ScriptRunner::Result ScriptRunner::Screenshot(const Line& line) {
     RenderSystem::RenderFrame();
     if (!App::SaveScreenshot(w[1])) return Fail(line, "could not write " + w[1]);
     return Ok;
+}
+
+// What the next rewarded-video request does: load and play to its end (the default), fail to
+// load, or load and be closed by the viewer half-way. It holds for that one request.
+ScriptRunner::Result ScriptRunner::Ads(const Line& line) {
+    const auto& w = line.words;
+    using Next = MobileAds::NextRequest;
+    static const std::pair<const char*, Next> kOutcomes[] = {
+        {"loaded", Next::PlayToEnd}, {"fail", Next::FailToLoad}, {"close-early", Next::CloseEarly}};
+    if (w.size() == 2)
+        for (const auto& [name, next] : kOutcomes)
+            if (w[1] == name) {
+                MobileAds::SetNextRequest(next);
+                return Ok;
+            }
+    return Bad(line, "ads needs loaded|fail|close-early");
 }
 
 ScriptRunner::Result ScriptRunner::Quit(const Line&) {

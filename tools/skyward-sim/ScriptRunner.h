@@ -49,6 +49,7 @@ private:
     Result Expect(const Line& line);
     Result Screenshot(const Line& line);
     Result Place(const Line& line);
+    Result Ads(const Line& line);
     Result Quit(const Line& line);
 
     static const Command kCommands[];

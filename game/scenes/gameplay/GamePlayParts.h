@@ -11,7 +11,7 @@ class Transform;
 class AS_SceneChanger;
 class GP_Backgrounds;
 class GP_HeightIndicator;
-class GP_FlightOverlay;
+class GP_UIControl;
 class GP_Records;
 class RocketMovement;
 class WS_GamePlay;
@@ -36,7 +36,7 @@ struct GamePlayParts {
     // The flight interface (FlightInterfaceBuild.cpp).
     engine::GameObject* canvas = nullptr;   // the flight's screen canvas
     engine::Transform* safeArea = nullptr;  // inside the canvas, clear of notches: the HUD and panels
-    GP_FlightOverlay* flightUi = nullptr;   // the display the controller reports to
+    GP_UIControl* flightUi = nullptr;       // the display the controller reports to
 
     // The sky (SkySetup.cpp).
     engine::GameObject* gameController = nullptr;  // carries the pool of the sky's objects
