@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SampleCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdsMobileAds.h"
@@ -101,9 +103,14 @@ bool App::Init(const AppOptions& options) {
     UpdateDrawableSize();
     RenderSystem::Init(renderer_);
     World::SetRenderHook([] { RenderIfChanged(); });
-    // Sound for the real game; without it (the driver) sources keep their state silently and
-    // each sound is synthesised when first asked for.
-    if (options.audio) AudioSystem::Init();
+    // Sound for the real game. Opening the device (ALSA may take a tenth of a second to find
+    // there is none) and making the samples (from the per-user cache, or the synthesiser) happen
+    // on a worker thread, so the first frame waits for neither. Without a device (the driver)
+    // sources keep their state on the clock silently and no sample is ever made.
+    if (options.audio) {
+        SampleCache::SetFolder(SampleCache::DefaultFolder());
+        AudioLibrary::Prepare([] { return AudioSystem::Init(); });
+    }
     return true;
 }
 
@@ -191,7 +198,13 @@ void App::Frame(float dt) {
     // Ads answer on the main loop, on real frame time, so a video plays on while the game pauses.
     MobileAds::Pump(dt);
     World::RunFrame(dt);
-    if (!headless_ && framePending_) SDL_RenderPresent(renderer_);
+    if (!headless_ && framePending_) {
+        SDL_RenderPresent(renderer_);
+        // Start-up is measured to here (the start-up benchmark waits for this line).
+        if (!shownFirstFrame_)
+            LogInfo("first frame shown %llu ms after SDL started", static_cast<unsigned long long>(SDL_GetTicks64()));
+        shownFirstFrame_ = true;
+    }
     framePending_ = false;
     // Presses and releases belong to the frame after they arrive (from window events or the
     // driver's script lines): they are cleared once that frame has seen them.

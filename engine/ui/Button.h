@@ -36,6 +36,9 @@ public:
     Key shortcut = Key::Escape;
     bool isDefault = false;
 
+    Button();
+    ~Button() override;
+
     // Runs the handler as a click would (used by keys and tests).
     void Press();
 

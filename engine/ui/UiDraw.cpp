@@ -67,22 +67,22 @@ void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Col
     if (mirrorX) part.x = dst.x + dst.w - part.w;
     if (!mirrorY) part.y = dst.y + dst.h - part.h;  // from the bottom
 
-    SDL_Texture* tex = nullptr;
+    SpriteCache::Raster raster;
     if (!img.sprite.empty()) {
-        tex = SpriteCache::Get(img.sprite.file, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
-        if (!tex) {
+        raster = SpriteCache::Get(img.sprite.file, dst.w, dst.h);
+        if (!raster.texture) {
             // A missing sprite shows as a magenta rectangle, so it is noticed.
             c = {1.0f, 0.0f, 1.0f, c.a};
         }
     }
+    SDL_Texture* tex = raster.texture;
     if (!tex) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
         SDL_RenderFillRectF(renderer, &part);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const int tw = raster.width, th = raster.height;
     // The same fraction of the texture, taken from the drawing's left and bottom edges.
     SDL_Rect src{0, 0, tw, th};
     src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fx)));
@@ -91,9 +91,25 @@ void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Col
     SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(tex, alpha);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // The raster is a size bucket larger than the rectangle: filtered, its edges stay smooth.
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (raster.exact) {
+        // Drawn at the raster's own size on whole pixels (at most a pixel off the rectangle,
+        // about its centre): a plain, unfiltered copy.
+        SDL_FRect whole{std::round(dst.x + (dst.w - static_cast<float>(tw)) * 0.5f),
+                        std::round(dst.y + (dst.h - static_cast<float>(th)) * 0.5f), static_cast<float>(tw),
+                        static_cast<float>(th)};
+        part = {whole.x, whole.y, static_cast<float>(src.w), static_cast<float>(src.h)};
+        if (mirrorX) part.x = whole.x + whole.w - part.w;
+        if (!mirrorY) part.y = whole.y + whole.h - part.h;
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    } else {
+        // A raster of another size (the rectangle is in motion): filtered, its edges stay smooth.
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer, tex, &src, &part);
+        return;
+    }
     SDL_RenderCopyExF(renderer, tex, &src, &part, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 

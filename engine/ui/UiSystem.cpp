@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteCache.h"
@@ -21,12 +20,11 @@ namespace {
 
 // Every live Button, active or not: a press in progress must be cleared even on a button that
 // was hidden meanwhile.
-std::vector<Button*> AllButtons() {
-    std::vector<Button*> out;
-    for (Component* c : World::Components()) {
-        if (c->lifecycle().destroyed) continue;
-        if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b);
-    }
+const std::vector<Button*>& LiveButtons() {
+    static std::vector<Button*> out;
+    out.clear();
+    for (Button* b : UiTree::AllButtons())
+        if (!b->lifecycle().destroyed) out.push_back(b);
     return out;
 }
 
@@ -67,7 +65,7 @@ Vector2 UiSystem::ViewToCanvas(Vector2 p) {
 
 void UiSystem::ProcessInput() {
     const std::vector<UiNode> nodes = UiTree::Collect();
-    const std::vector<Button*> buttons = AllButtons();
+    const std::vector<Button*>& buttons = LiveButtons();
 
     // Edges come from the platform's flags and from the held state itself, so a press that was
     // fed in before the frame began (the scripted driver) still counts.

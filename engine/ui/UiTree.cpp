@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -58,15 +57,17 @@ Button* HandlerFor(GameObject& obj) {
 
 }  // namespace
 
+// Removal keeps the order: there are few canvases and buttons, and they go with their scene.
+void UiTree::Untrack(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UiTree::Untrack(Button* button) { std::erase(buttons_, button); }
+
 std::vector<Canvas*> UiTree::RootCanvases() {
     std::vector<Canvas*> canvases;
-    for (Component* c : World::Components()) {
-        if (c->lifecycle().destroyed) continue;
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (canvas && canvas->isActiveAndEnabled() && !InsideAnotherCanvas(canvas->gameObject()))
-            canvases.push_back(canvas);
+    for (Canvas* canvas : canvases_) {
+        if (canvas->lifecycle().destroyed) continue;
+        if (canvas->isActiveAndEnabled() && !InsideAnotherCanvas(canvas->gameObject())) canvases.push_back(canvas);
     }
-    // Components come in creation order, so a stable sort keeps it among equal orders.
+    // The list is in creation order, so a stable sort keeps it among equal orders.
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

@@ -24,6 +24,15 @@ struct UiNode {
 
 class UiTree {
 public:
+    // Every live canvas and button, active or not, in creation order. Their constructors and
+    // destructors keep these lists, so a frame never scans all components to find them.
+    static const std::vector<Canvas*>& AllCanvases() { return canvases_; }
+    static const std::vector<Button*>& AllButtons() { return buttons_; }
+    static void Track(Canvas* canvas) { canvases_.push_back(canvas); }
+    static void Track(Button* button) { buttons_.push_back(button); }
+    static void Untrack(Canvas* canvas);
+    static void Untrack(Button* button);
+
     // Active, enabled canvases that are not inside another canvas, in draw order.
     static std::vector<Canvas*> RootCanvases();
     static std::vector<UiNode> Collect();
@@ -37,6 +46,10 @@ public:
     static const UiNode* NodeAt(const std::vector<UiNode>& nodes, Vector2 p);
     // Whether any of the node shows within its clip (always true outside a scrolling list).
     static bool InView(const UiNode& node);
+
+private:
+    static inline std::vector<Canvas*> canvases_;
+    static inline std::vector<Button*> buttons_;
 };
 
 }  // namespace engine

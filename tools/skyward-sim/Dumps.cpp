@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -208,4 +210,16 @@ bool BuildDump(const std::string& target, JsonValue& out) {
             return true;
         }
     return DumpComponent(target, out);
+}
+
+std::string DumpTargetList() {
+    std::string list;
+    for (const DumpTarget& t : kDumpTargets) list += (list.empty() ? "" : ", ") + std::string(t.name);
+    std::set<std::string_view> classes;
+    for (Component* c : World::Components())
+        if (!c->lifecycle().destroyed) classes.insert(c->TypeName());
+    if (classes.empty()) return list;
+    list += "; components in the scene:";
+    for (std::string_view name : classes) list += " " + std::string(name);
+    return list;
 }

@@ -261,7 +261,8 @@ ScriptRunner::Result ScriptRunner::DumpCommand(const Line& line) {
     const auto& w = line.words;
     if (w.size() != 2) return Bad(line, "dump needs one target");
     JsonValue fields = JsonObject{};
-    if (!BuildDump(w[1], fields)) return Fail(line, "unknown dump target " + w[1]);
+    if (!BuildDump(w[1], fields))
+        return Fail(line, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
     JsonValue outLine = JsonObject{};
     outLine.Set("dump", w[1]);
     outLine.Set("frame", Time::frameCount);
@@ -276,7 +277,8 @@ ScriptRunner::Result ScriptRunner::Expect(const Line& line) {
     const auto& w = line.words;
     if (w.size() < 5) return Bad(line, "expect needs TARGET KEY OP VALUE");
     JsonValue fields = JsonObject{};
-    if (!BuildDump(w[1], fields)) return Fail(line, "unknown dump target " + w[1]);
+    if (!BuildDump(w[1], fields))
+        return Fail(line, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
     const std::string& op = w[3];
     if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
         return Bad(line, "expect operator must be one of == != < <= > >=");

@@ -11,6 +11,7 @@
 #include "UiTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -70,7 +71,7 @@ protected:
         fs::create_directories(assetDir / "sprites");
         fs::create_directories(assetDir / "fonts");
         for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-            fs::copy_file(fs::path(SKYWARD_DEFAULT_ASSET_DIR) / "fonts" / font, assetDir / "fonts" / font,
+            fs::copy_file(fs::path(AssetFolder()) / "fonts" / font, assetDir / "fonts" / font,
                           fs::copy_options::overwrite_existing);
         WriteSvg("white.svg", R"(<rect width="10" height="10" fill="#FFFFFF"/>)");
         WriteSvg("quarter.svg",
