@@ -42,6 +42,17 @@ bool KeyFor(SDL_Keycode code, Key& out) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
         case SDLK_SPACE: out = Key::Enter; return true;
+        case SDLK_UP:
+        case SDLK_w: out = Key::Up; return true;
+        case SDLK_DOWN:
+        case SDLK_s: out = Key::Down; return true;
+        case SDLK_TAB: out = Key::Tab; return true;
+        case SDLK_PAGEUP: out = Key::PageUp; return true;
+        case SDLK_PAGEDOWN: out = Key::PageDown; return true;
+        case SDLK_HOME: out = Key::Home; return true;
+        case SDLK_END: out = Key::End; return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: out = Key::Shift; return true;
         default: return false;
     }
 }
@@ -159,6 +170,12 @@ void App::PumpEvents() {
                 if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(false, ToViewPixels(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION: Input::MovePointer(ToViewPixels(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                Input::AddWheel(notches);
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigation.h"
+#include "engine/ui/FocusRingDraw.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 
@@ -33,6 +37,14 @@ SDL_FRect PixelRectOf(const UiRect& r) {
     Vector2 hi = UiSystem::CanvasToView({r.x + r.width, r.y + r.height});
     float viewH = static_cast<float>(Screen::height());
     return {lo.x, viewH - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// A clip in canvas units as whole view pixels, rounded outwards.
+SDL_Rect ClipPixels(const UiRect& r) {
+    SDL_FRect f = PixelRectOf(r);
+    int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+    int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
 void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Color tint) {
@@ -184,9 +196,22 @@ void DrawText(SDL_Renderer* renderer, const Text& text, const UiNode& node) {
 void UiSystem::Render(SDL_Renderer* renderer) {
     if (!renderer || Screen::height() <= 0) return;
     TextRenderer::SetRenderer(renderer);
-    for (const UiNode& node : UiTree::Collect()) {
+    const std::vector<UiNode> nodes = UiTree::Collect();
+    const FocusNavigation* ring = UiNavigation::RingStyle(nodes);
+    bool clipping = false;
+    for (const UiNode& node : nodes) {
         const GameObject& obj = *node.object;
         if (node.rect.width <= 0.0f || node.rect.height <= 0.0f) continue;
+        // Inside a scrolling list only the part within its viewport shows.
+        if (node.clipped) {
+            if (!UiTree::InView(node)) continue;
+            SDL_Rect clip = ClipPixels(node.clip);
+            SDL_RenderSetClipRect(renderer, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = false;
+        }
         // A button tints the image on its own object.
         Color tint{1, 1, 1, 1};
         if (const Button* b = obj.GetComponent<Button>()) tint = b->CurrentTint();
@@ -194,7 +219,10 @@ void UiSystem::Render(SDL_Renderer* renderer) {
             if (img->enabled()) DrawImage(renderer, *img, node, tint);
         for (const Text* t : obj.GetComponents<Text>())
             if (t->enabled()) DrawText(renderer, *t, node);
+        if (ring && UiNavigation::RingAround(node))
+            DrawFocusRing(renderer, PixelRectOf(node.rect), *ring, Canvas::ScaleFactor());
     }
+    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     TextRenderer::EndFrame();
 }
 

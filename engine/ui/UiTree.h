@@ -15,6 +15,11 @@ struct UiNode {
     GameObject* object = nullptr;
     UiRect rect;    // canvas reference units, as drawn
     Vector2 scale;  // compound localScale (negative: mirrored)
+    // Inside a scrolling list: only the part within `clip` (its viewports' overlap) is drawn and
+    // takes the pointer.
+    bool clipped = false;
+    UiRect clip;
+    Canvas* canvas = nullptr;  // the root canvas it belongs to
 };
 
 class UiTree {
@@ -37,6 +42,10 @@ public:
     // Button on it or above it. Null when nothing or a non-button catches it. The result may be
     // non-interactable: it still swallows the pointer.
     static Button* ButtonAt(const std::vector<UiNode>& nodes, Vector2 p);
+    // The topmost node under p that catches rays, or null.
+    static const UiNode* NodeAt(const std::vector<UiNode>& nodes, Vector2 p);
+    // Whether any of the node shows within its clip (always true outside a scrolling list).
+    static bool InView(const UiNode& node);
 
 private:
     static inline std::vector<Canvas*> canvases_;

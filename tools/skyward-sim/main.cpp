@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
 
     engine::World::Reset();
     engine::Random::InitState(seed);
+    opts.seed = seed;
     engine::AppOptions app;
     app.headless = true;
     // The two stop signals are the watcher's, not SDL's (it would only queue a quit event).
