@@ -92,6 +92,7 @@ void GP_UIControl::SetCanvasEndGame(bool setCanvas) {
     SetActive(pnlEndGame, setCanvas);
     SetActive(pnlAdvertisement, setCanvas);
     SetActive(gobjFlightHud, !setCanvas);
+    SetActive(gobjRadarPicture, !setCanvas);
     if (setCanvas && csEndGame) csEndGame->SetStartValues();
 }
 

@@ -510,6 +510,7 @@ void BuildFlightInterface(GamePlayParts& parts) {
     GP_PauseMenu& pause = BuildPausePanel(*ui.root, menu);
     display.csPauseGame = &pause;
     BuildHud(hudHolder.transform(), display, pause);
+    display.gobjRadarPicture = parts.radarPicture;
     BuildCues(cuesHolder.transform(), parts, display);
 
     auto& autoPause = ui.canvas->AddComponent<GP_AutoPause>();
