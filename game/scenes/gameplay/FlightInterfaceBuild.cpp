@@ -516,6 +516,7 @@ void BuildFlightInterface(GamePlayParts& parts) {
     auto& autoPause = ui.canvas->AddComponent<GP_AutoPause>();
     autoPause.pauseMenu = &pause;
     autoPause.rocket = parts.rocketMovement;
+    autoPause.sceneChanger = parts.sceneChanger;
 
     parts.canvas = ui.canvas;
     parts.safeArea = ui.root;

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/AdsMobileAds.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -190,6 +191,19 @@ TEST_F(FlightSceneTest, WaysOutFadeEvenWhenPausedAndTheLastOneWins) {
     EXPECT_FALSE(GP_PauseMenu::GameIsPaused);
     Find<GP_MenuControl>()->OnClick_Upgrade();
     RunUntilScene(_Mix::scene_MenuUpgrade);
+}
+
+TEST_F(FlightSceneTest, LookingAwayNeverFreezesAFadeOutOfTheFlight) {
+    Seconds(2.0f);
+    Key(Key::Escape);
+    Click("GP_MenuControl.OnClick_MainMenu");  // on the pause panel
+    Key(Key::Escape);                          // the flight runs on under the fade
+    ASSERT_FALSE(GP_PauseMenu::GameIsPaused);
+    AppFocus::NotifyFocusLost();
+    Frame();
+    EXPECT_FALSE(GP_PauseMenu::GameIsPaused) << "the flight is being left";
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    RunUntilScene(_Mix::scene_MenuMain);
 }
 
 }  // namespace
