@@ -176,7 +176,7 @@ void SetupMainMenuScene() {
     SceneFrame::Parts frame = SceneFrame::Build(look);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
+    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuMain");
     auto& menu = controllerObj.AddComponent<WS_MenuMain>();

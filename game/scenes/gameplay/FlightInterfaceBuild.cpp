@@ -212,11 +212,14 @@ void BuildCues(Transform& root, GamePlayParts& parts, GP_UIControl& display) {
 
 // --- the panels ---
 
-// A navy veil over the whole screen behind a panel; it also keeps presses off the game.
+// A navy veil over the whole screen behind a panel; it also keeps presses off the game. While
+// the panel shows, the arrow keys and Tab move the focus between its buttons; during the flight
+// itself no panel shows, and Left/Right steer.
 GameObject& BuildVeiledRoot(Transform& root, const char* name) {
     GameObject& panelRoot = UiBuild::Stretch(name, root);
     auto& veil = UiBuild::Stretch("Veil", panelRoot.transform()).AddComponent<Image>();
     veil.sprite.file = "dim.svg";
+    SceneFrame::AddKeyboardFocus(panelRoot);
     return panelRoot;
 }
 

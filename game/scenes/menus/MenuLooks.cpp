@@ -2,18 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/kit/UiBuild.h"
 
 namespace MenuLooks {
-
-void AddKeyboardFocus(engine::GameObject& canvas) {
-    auto& focus = canvas.AddComponent<engine::FocusNavigation>();
-    focus.ringColor = Palette::FlameHot;
-    focus.outlineColor = Palette::Ink;
-}
 
 void BackOnEscape(engine::Button& button) {
     button.hasShortcut = true;

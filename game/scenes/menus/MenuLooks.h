@@ -1,6 +1,6 @@
 #pragma once
 // What the four menu scenes share: text sizes that read on a phone at arm's length, the softer
-// text colour, the order of the canvases shown over a scene, and the keyboard focus.
+// text colour, the order of the canvases shown over a scene, and the way back on Escape.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -8,7 +8,6 @@
 
 namespace engine {
 class Button;
-class GameObject;
 class Image;
 }  // namespace engine
 
@@ -21,8 +20,6 @@ inline constexpr engine::Color kSoftText = engine::Color::Hex(0xA8DADC);
 // Canvases of the help and of the reset confirmation lie over the scene's own.
 inline constexpr int kOverlayOrder = 20;
 
-// Lets the scene's buttons be reached with the arrow keys and Tab, with the focus ring shown.
-void AddKeyboardFocus(engine::GameObject& canvas);
 // The button Escape presses: the way back, or the close of a panel.
 void BackOnEscape(engine::Button& button);
 // A button's label with an icon before it: the icon near the left end, the text centred in the

@@ -174,7 +174,7 @@ void SetupRecordsMenuScene() {
     look.camera.background = Palette::DaySky;
     SceneFrame::Parts frame = SceneFrame::Build(look);
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
+    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuRecords");
     auto& menu = controllerObj.AddComponent<M>();

@@ -56,7 +56,7 @@ void SetupStoreScene() {
     SceneFrame::Parts frame = SceneFrame::Build(look);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
+    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuStore");
     auto& store = controllerObj.AddComponent<WS_MenuStore>();

@@ -109,7 +109,7 @@ void SetupUpgradeMenuScene() {
     look.camera.background = Palette::DaySky;
     SceneFrame::Parts frame = SceneFrame::Build(look);
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
+    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuUpgrade");
     auto& menu = controllerObj.AddComponent<M>();
