@@ -41,6 +41,9 @@ public:
     // The radar's corner picture goes with it: after the flight it would sweep an empty dial
     // beside the panel's buttons.
     engine::GameObject* gobjRadarPicture = nullptr;
+    // In the offer's place once a video has paid, so the player sees what it brought.
+    engine::GameObject* gobjAdThanks = nullptr;
+    engine::Text* txtAdThanks = nullptr;
 
     void Start() override;
     void Update() override;

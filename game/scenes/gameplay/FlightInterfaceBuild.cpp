@@ -341,6 +341,29 @@ GameObject& BuildOffer(Transform& card, GP_UIControl& display) {
                                           .pivot = kRight,
                                           .raycastTarget = false});
     display.pnlAdvertisement = &offer.gameObject();
+
+    // Where the offer stood, once the video has paid.
+    GameObject& thanks = UiBuild::AddPanel(card, {.name = "gobjAdThanks",
+                                                  .sprite = "cue_pill.svg",
+                                                  .pos = {0, 50},
+                                                  .size = {820, 170},
+                                                  .anchor = UiBuild::kBottom,
+                                                  .pivot = UiBuild::kBottom,
+                                                  .raycastTarget = false});
+    UiBuild::AddImage(thanks.transform(), {.name = "Coin",
+                                           .sprite = "coin.svg",
+                                           .pos = {50, 0},
+                                           .size = {96, 96},
+                                           .anchor = kLeft,
+                                           .pivot = kLeft,
+                                           .raycastTarget = false});
+    display.txtAdThanks = &UiBuild::AddText(thanks.transform(), {.name = "txtAdThanks",
+                                                                 .pos = {60, 4},
+                                                                 .size = {600, 140},
+                                                                 .fontSize = 46,
+                                                                 .color = Palette::Coin,
+                                                                 .outline = true});
+    display.gobjAdThanks = &thanks;
     return offer.gameObject();
 }
 
