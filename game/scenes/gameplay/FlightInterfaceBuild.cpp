@@ -19,6 +19,7 @@
 #include "game/flight_ui/GP_PanelMenu.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/flight_ui/GP_UIControl.h"
+#include "game/scenes/gameplay/GamePlayLayout.h"
 #include "game/scenes/gameplay/GamePlayParts.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
@@ -116,10 +117,11 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
     label.text = "0";
     display.txtHeight = &label;
 
-    // Pause in the top-right corner, big enough for a thumb; Escape and P press it too.
+    // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
+    // Escape and P press it too.
     Button& pauseButton = UiBuild::AddButton(hud.transform(), {.name = "btnPause",
                                                                .sprite = "hud_pause.svg",
-                                                               .pos = {-30, -30},
+                                                               .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
                                                                .size = {160, 160},
                                                                .anchor = kTopRight,
                                                                .pivot = kTopRight,

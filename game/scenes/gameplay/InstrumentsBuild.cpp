@@ -53,6 +53,7 @@ constexpr RadarLook kRadarLooks[] = {
 // ---- the height gauge ----
 constexpr float kTrackWidth = 24.0f;
 constexpr Vector2 kMarkerSize{96.0f, 56.0f};
+static_assert(kMarkerSize.x <= GamePlayLayout::kGaugeLaneWidth);
 constexpr Vector2 kAtRightEdge{1.0f, 0.5f};
 constexpr int kGaugeCanvasOrder = -1;  // under the flight's panels
 
