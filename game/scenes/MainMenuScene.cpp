@@ -125,13 +125,16 @@ Image& AddRound(Transform& root, const RoundButton& def, float x, std::function<
     return *b.gameObject().GetComponent<Image>();
 }
 
-// The confirmation over the whole menu: YES resets everything, NO (and Escape) keeps it.
+// The confirmation over the whole menu: YES resets everything, NO (and Escape) keeps it. It sits
+// a little low, so its edge covers the switches' captions rather than cutting through them.
 GameObject& BuildResetPanel(WS_MenuMain& menu) {
     GameObject& canvas = ScreenCanvas("ResetCanvas", MenuLooks::kOverlayOrder);
     GameObject& root = Stretch("bgImageReset", canvas.transform());
     Stretch("Veil", root.transform()).AddComponent<Image>().sprite.file = "screen_dim.svg";
     Transform& panel =
-        AddPanel(root.transform(), {.name = "pnlReset", .sprite = "panel_confirm.svg", .size = {900, 700}}).transform();
+        AddPanel(root.transform(),
+                 {.name = "pnlReset", .sprite = "panel_confirm.svg", .pos = {0, -70}, .size = {900, 700}})
+            .transform();
     AddText(panel, {.name = "txtResetTitle", .text = "RESET ALL PROGRESS?", .pos = {0, 288}, .fontSize = 56});
     AddImage(panel, {.name = "imgWarning",
                      .sprite = "icon_warning.svg",
