@@ -429,12 +429,13 @@ void BuildEndPanel(Transform& root, GP_UIControl& display, GP_MenuControl& menu)
     Animate(card, PopIn());
 }
 
-// No animation here: with the game's time stopped it would never move.
+// No animation here: with the game's time stopped it would never move. The card stands below
+// the HUD's height, which stays readable through the veil.
 GP_PauseMenu& BuildPausePanel(Transform& root, GP_MenuControl& menu) {
     GameObject& panel = BuildVeiledRoot(root, "pnlPause");
     auto& pause = panel.AddComponent<GP_PauseMenu>();
     GameObject& card = UiBuild::AddPanel(
-        panel.transform(), {.name = "pnlPauseCard", .sprite = "panel_pause.svg", .pos = {0, 60}, .size = {800, 900}});
+        panel.transform(), {.name = "pnlPauseCard", .sprite = "panel_pause.svg", .pos = {0, -40}, .size = {800, 900}});
     UiBuild::AddText(card.transform(), {.name = "txtPaused",
                                         .text = "PAUSED",
                                         .pos = {0, -70},
