@@ -92,9 +92,9 @@ void SetupStoreScene() {
     label.color = Palette::Coin;
     store.txtTotalCoins = &label;
     AddText(front, {.name = "txtHowToEarn",
-                    .text = "Coins come from your flights and from achievement rewards. Fly higher, earn more!",
-                    .pos = {0, -280},
-                    .size = {820, 130},
+                    .text = "Coins come from your flights\nand from achievement rewards.\nFly higher, earn more!",
+                    .pos = {0, -268},
+                    .size = {820, 160},
                     .fontSize = MenuLooks::kBodyText,
                     .bold = false});
 
