@@ -24,9 +24,8 @@ using WorldBuild::SpriteDef;
 namespace {
 
 // The menu's picture, drawn in the world behind the buttons: the rocket standing on its
-// ground under the buttons, and a few clouds in the gaps between them. The camera shows 17.8
-// units of height, 108 reference units of the canvas each.
-constexpr float kCameraHalfHeight = 8.9f;
+// ground under the buttons, and a few clouds in the gaps between them.
+constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 constexpr float kGroundTopY = -6.2f;
 constexpr float kGrassLineY = kGroundTopY - SharedLooks::kGrassBelowTop;
 constexpr float kRocketScale = 1.4f;
@@ -172,14 +171,9 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
 }  // namespace
 
 void SetupMainMenuScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.halfHeight = kCameraHalfHeight;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame(kCameraHalfHeight);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
-    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuMain");
     auto& menu = controllerObj.AddComponent<WS_MenuMain>();

@@ -8,6 +8,16 @@
 
 namespace MenuLooks {
 
+SceneFrame::Parts BuildFrame(float cameraHalfHeight) {
+    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
+    SceneFrame::Def look;
+    look.camera.halfHeight = cameraHalfHeight;
+    look.camera.background = Palette::DaySky;
+    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
+    return frame;
+}
+
 void BackOnEscape(engine::Button& button) {
     button.hasShortcut = true;
     button.shortcut = engine::Key::Escape;

@@ -169,12 +169,8 @@ void BuildTopScores(Transform& root, M& menu) {
 }  // namespace
 
 void SetupRecordsMenuScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame();
     Transform& root = *frame.ui.root;
-    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuRecords");
     auto& menu = controllerObj.AddComponent<M>();

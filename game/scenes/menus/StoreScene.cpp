@@ -17,9 +17,8 @@ using namespace UiBuild;
 
 namespace {
 
-// The store stands on the same grass as the main menu, under the same sky: 108 canvas units a
-// world unit.
-constexpr float kCameraHalfHeight = 8.9f;
+// The store stands on the same grass as the main menu, under the same sky.
+constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 
 void BuildBackdrop() {
     using namespace SharedLooks;
@@ -49,14 +48,9 @@ void BuildBackdrop() {
 }  // namespace
 
 void SetupStoreScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.halfHeight = kCameraHalfHeight;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame(kCameraHalfHeight);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
-    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuStore");
     auto& store = controllerObj.AddComponent<WS_MenuStore>();
