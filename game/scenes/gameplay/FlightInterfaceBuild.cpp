@@ -179,20 +179,22 @@ void BuildCues(Transform& root, GamePlayParts& parts, GP_UIControl& display) {
     dryCue.rocket = parts.rocketMovement;
     dryCue.cue = &dry;
 
+    // The hint keeps clear of the height gauge's strip, its arrows the same way in from both edges.
+    constexpr float kArrowInset = GamePlayLayout::kGaugeLaneWidth + 20;
     GameObject& hint = UiBuild::Stretch("hintSteering", cues.transform());
     GameObject& plate = UiBuild::AddPanel(
         hint.transform(),
-        {.name = "Plate", .sprite = "cue_pill.svg", .pos = {0, 40}, .size = {920, 170}, .raycastTarget = false});
+        {.name = "Plate", .sprite = "cue_pill.svg", .pos = {0, 40}, .size = {860, 170}, .raycastTarget = false});
     UiBuild::AddText(plate.transform(), {.name = "txtSteering",
                                          .text = "Hold the left or right half to steer\nor use the \u2190 \u2192 keys",
                                          .pos = {0, 2},
-                                         .size = {880, 150},
+                                         .size = {820, 150},
                                          .fontSize = 42});
     for (bool left : {true, false}) {
         GameObject& arrow =
             UiBuild::AddImage(hint.transform(), {.name = left ? "ArrowLeft" : "ArrowRight",
                                                  .sprite = left ? "hint_arrow_left.svg" : "hint_arrow_right.svg",
-                                                 .pos = {left ? 60.0f : -60.0f, -260},
+                                                 .pos = {left ? kArrowInset : -kArrowInset, -260},
                                                  .size = {200, 200},
                                                  .anchor = left ? kLeft : kRight,
                                                  .pivot = left ? kLeft : kRight,
