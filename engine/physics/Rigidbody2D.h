@@ -55,7 +55,6 @@ private:
     float prevRotation_ = 0.0f;
     Vector3 syncedPosition_;
     Vector3 syncedEuler_;
-    unsigned long long syncedCounter_ = ~0ULL;
 };
 
 }  // namespace engine

@@ -27,12 +27,16 @@ public:
     // keeps its old content and the answer is false. Temporary files left by a process that
     // died during a write are removed by the next successful write of the same file.
     static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    // Called after every successful WriteAtomic (the browser build mirrors the folder to the
+    // page's storage from here); null for none.
+    static void SetAfterWriteHook(void (*hook)()) { afterWrite_ = hook; }
 
 private:
     static std::string DefaultFolder();
     static void CreateFolder(const std::string& folder);
 
     static inline std::string folder_;
+    static inline void (*afterWrite_)() = nullptr;
 };
 
 }  // namespace engine
