@@ -36,7 +36,8 @@ void PointerEvents::Handle(const SDL_Event& e, int windowW, int windowH) {
         case SDL_FINGERMOTION: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
             const long long id = static_cast<long long>(e.tfinger.fingerId);
-            Vector2 at = ToViewPixels(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH));
+            Vector2 at =
+                ToViewPixels(e.tfinger.x * static_cast<float>(windowW), e.tfinger.y * static_cast<float>(windowH));
             if (e.type == SDL_FINGERDOWN) {
                 if (fingerDown_) return;
                 fingerDown_ = true;

@@ -26,7 +26,8 @@ void AppendNumber(double d, std::string& out) {
     }
     out += buf;
 #else
-    auto res = isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(d)) : std::to_chars(buf, buf + sizeof buf, d);
+    auto res =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(d)) : std::to_chars(buf, buf + sizeof buf, d);
     out.append(buf, res.ptr);
 #endif
 }

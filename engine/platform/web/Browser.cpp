@@ -11,6 +11,7 @@ void skyward_flush_data();
 void skyward_first_frame();
 void skyward_quit();
 void skyward_fail(const char* why);
+int skyward_vibrate(unsigned ms);
 }
 
 namespace engine::Browser {
@@ -53,6 +54,8 @@ void RunMainLoop(void (*frame)(float dt), bool (*quitRequested)()) {
     // or spins between frames and a hidden tab costs nothing.
     emscripten_set_main_loop(LoopBody, 0, 0);
 }
+
+bool Vibrate(unsigned ms) { return skyward_vibrate(ms) != 0; }
 
 void Fail(const char* why) { skyward_fail(why); }
 

@@ -17,6 +17,9 @@ void LoadDataFolder(const std::string& folder, void (*ready)());
 // (to take its loading screen away) and of a quit (the loop stops).
 void RunMainLoop(void (*frame)(float dt), bool (*quitRequested)());
 
+// Vibrates the device for `ms` milliseconds where the browser can; false where it cannot.
+bool Vibrate(unsigned ms);
+
 // Tells the page that the game cannot run (shown to the player in place of the game).
 void Fail(const char* why);
 

@@ -77,6 +77,15 @@ mergeInto(LibraryManager.library, {
     if (Module['onQuit']) Module['onQuit']();
   },
 
+  // Phones' browsers vibrate (most desktop ones and iOS do not, and answer false).
+  skyward_vibrate: function(ms) {
+    try {
+      return navigator.vibrate && navigator.vibrate(ms) ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   skyward_fail: function(whyPtr) {
     var why = UTF8ToString(whyPtr);
     console.error('Skyward: ' + why);
