@@ -81,8 +81,7 @@ test('a flight steered by touch ends with its coins kept across a reload', async
   server = await serveFolder(site);
   const browser = await chromium.launch({
     executablePath: browserPath(),
-    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-           '--autoplay-policy=no-user-gesture-required'],
+    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   t.after(async () => {
     await browser.close();
@@ -104,11 +103,14 @@ test('a flight steered by touch ends with its coins kept across a reload', async
   assert.equal((await dump(page, 'scene')).index, 0, 'the game starts in the main menu');
   const menuShot = await shot(page, 'menu.png');
 
-  // START, tapped where the page says the button is.
+  // START, tapped where the page says the button is. (Headless Chromium lets a page play sound
+  // before any gesture, so only the sound running after it can be checked here.)
   const start = await page.evaluate(() => window.skyward.button('WS_MenuMain.On_StartGame'));
   assert.ok(start, 'the main menu shows a START button');
   await finger.tap(start.x, start.y);
   await until(page, 'the flight scene', () => window.skyward.dump('scene').index === 4);
+  const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  assert.equal(sound, 'running', 'the sound plays');
   await until(page, 'the rocket to climb', () => window.skyward.dump('rocket').y > 1);
 
   // A finger held on the left half turns the nose left (counter-clockwise), on the right half
