@@ -8,16 +8,20 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/app/GameStartup.h"
 #include "game/core/Tags.h"
 #include "game/core/_Mix.h"
@@ -50,6 +54,8 @@ struct Sky {
     std::vector<GP_SpawnedObjects*> spawned;
     float base = 0.0f;
     float climbed = 0.0f;
+    // Nothing can touch the rocket, so the flight never ends and the radar stays on it.
+    bool untouchable = false;
 
     // A fresh flight with the rocket held at `height` until the sky there has settled.
     void Load(float height) {
@@ -75,6 +81,8 @@ struct Sky {
         engine::World::LoadSceneNow(_Mix::scene_GamePlay);
         engine::World::RunFrame(kFrame);
         rocket = engine::GameObject::FindWithTag(Tags::Player)->GetComponent<engine::Rigidbody2D>();
+        if (untouchable)
+            if (auto* sensor = rocket->gameObject().GetComponent<engine::BoxCollider2D>()) sensor->SetEnabled(false);
         spawned.clear();
         for (engine::Component* c : engine::World::Components())
             if (auto* s = dynamic_cast<GP_SpawnedObjects*>(c)) spawned.push_back(s);
@@ -162,5 +170,55 @@ void BM_SpawnedObjectUpdates(benchmark::State& state) {
     state.counters["allocsPerFrame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SpawnedObjectUpdates)->Arg(0)->Arg(300)->Arg(650)->Unit(benchmark::kMicrosecond);
+
+// The scenery's and the instruments' own per-frame work: the backgrounds' leapfrogs and sky
+// colour, the radar's sweep with its ray cast, the gauge, and the blips alive at the time.
+void BM_SceneryUpdates(benchmark::State& state) {
+    const float height = static_cast<float>(state.range(0));
+    Sky sky;
+    sky.untouchable = true;
+    sky.Load(height);
+    std::vector<engine::Component*> scenery, blips;
+    for (engine::Component* c : engine::World::Components()) {
+        const std::string_view type = c->TypeName();
+        if (type == "GP_Backgrounds" || type == "GP_Radar" || type == "GP_HeightIndicator") scenery.push_back(c);
+    }
+    unsigned long long allocations = 0;
+    size_t blipsSeen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sky.Frame();  // the sky moves on, so each round casts into a new scene
+        blips.clear();
+        for (engine::Component* c : engine::World::Components())
+            if (c->TypeName() == "GP_RadarPing" && !c->lifecycle().destroyed) blips.push_back(c);
+        blipsSeen += blips.size();
+        state.ResumeTiming();
+        const unsigned long long before = gAllocations;
+        for (engine::Component* c : scenery) c->Update();
+        for (engine::Component* c : blips) c->Update();
+        allocations += gAllocations - before;
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["blips"] = static_cast<double>(blipsSeen) / rounds;
+    state.counters["allocsPerFrame"] = static_cast<double>(allocations) / rounds;
+}
+BENCHMARK(BM_SceneryUpdates)->Arg(0)->Arg(300)->Arg(650)->Arg(900)->Unit(benchmark::kMicrosecond);
+
+// What every camera draws at a height: the main view with the backdrops, the tiled stars and the
+// planets, and the radar's corner picture.
+void BM_SkyDrawLists(benchmark::State& state) {
+    const float height = static_cast<float>(state.range(0));
+    Sky sky;
+    sky.Load(height);
+    std::vector<engine::Camera*> cameras;
+    engine::Camera::DrawOrder(cameras);
+    size_t sprites = 0;
+    for (auto _ : state)
+        for (engine::Camera* camera : cameras) sprites += engine::RenderSystem::CollectDrawList(*camera).size();
+    state.counters["cameras"] = static_cast<double>(cameras.size());
+    state.counters["spritesDrawn"] = static_cast<double>(sprites) / static_cast<double>(state.iterations());
+    state.counters["renderers"] = static_cast<double>(engine::SpriteRenderer::All().size());
+}
+BENCHMARK(BM_SkyDrawLists)->Arg(0)->Arg(300)->Arg(650)->Arg(900)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

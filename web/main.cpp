@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/App.h"
+#include "engine/platform/DataFiles.h"
 #include "engine/platform/web/Browser.h"
 #include "game/app/GameStartup.h"
 
@@ -14,6 +15,14 @@ namespace {
 constexpr const char* kDataFolder = "/save";
 
 void StartWhenSavesAreLoaded() {
+    // As on the desktop, the folder is claimed before anything is read from it. A page's lock
+    // always succeeds (flock does nothing in its in-memory file system; each tab has its own),
+    // so this sweeps leftover temporary files and never refuses.
+    std::string error;
+    if (!engine::DataFiles::ClaimFolder(error)) {
+        engine::Browser::Fail(("the saved progress is in use: " + error).c_str());
+        return;
+    }
     StartGame();
     engine::App::Run();
 }

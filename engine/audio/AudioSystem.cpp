@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioLibrary.h"
+#include "engine/audio/QuietAlsa.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -59,6 +60,7 @@ int MixVolume(float volume) {
 bool AudioSystem::Init(bool wantDevice) {
     if (open_) return true;
     if (wantDevice && !DriverWantsSilence()) {
+        QuietAlsa::Install();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             LogInfo("audio: no audio subsystem (%s); running silently", SDL_GetError());
         } else {

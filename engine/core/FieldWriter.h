@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 
 class FieldWriter {
@@ -16,6 +18,8 @@ public:
     virtual void Field(std::string_view name, const std::vector<int>& values) = 0;
     virtual void Field(std::string_view name, const std::vector<float>& values) = 0;
     virtual void Field(std::string_view name, const std::vector<bool>& values) = 0;
+    // A colour is written as its four channels, [r, g, b, a].
+    virtual void Field(std::string_view name, const Color& c) { Field(name, std::vector<float>{c.r, c.g, c.b, c.a}); }
     void Field(std::string_view name, const char* value) { Field(name, std::string_view(value)); }
     void Field(std::string_view name, const std::string& value) { Field(name, std::string_view(value)); }
     void Field(std::string_view name, double value) = delete;  // the game is float32

@@ -86,6 +86,14 @@ void World::EndBuild() {
         }
 }
 
+Component* World::FindLive(unsigned long long serial) {
+    // Components are registered in serial order and compaction keeps that order.
+    auto it = std::lower_bound(components_.begin(), components_.end(), serial,
+                               [](const Component* c, unsigned long long s) { return c->life_.serial < s; });
+    if (it == components_.end() || (*it)->life_.serial != serial || (*it)->life_.destroyed) return nullptr;
+    return *it;
+}
+
 void World::Register(Component* comp) {
     comp->life_.serial = ++serial_;
     components_.push_back(comp);

@@ -35,9 +35,12 @@ public:
     static const std::vector<std::unique_ptr<GameObject>>& Objects() { return objects_; }
     // Every live component in creation order.
     static const std::vector<Component*>& Components() { return components_; }
+    // The live component with this creation serial, or null once it was destroyed. Lets a
+    // component hold on to another one across frames without ever reading a removed one.
+    static Component* FindLive(unsigned long long serial);
 
-    // Nested build scope: components added inside are awoken together when the outermost... of
-    // this scope ends, so a template or scene sees all its pieces in Awake.
+    // A build scope: components added inside it are awoken together when it ends, so a template
+    // or a scene sees all its pieces in Awake. Scopes nest: each wakes its own components at its end.
     static void BeginBuild();
     static void EndBuild();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -242,10 +243,17 @@ void Physics2D::Simulate(float dt) {
 int Physics2D::overlappingPairCount() { return static_cast<int>(S().overlapping.size()); }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask) {
-    SyncBeforeStep();
     std::vector<RaycastHit2D> hits;
+    RaycastAll(origin, direction, distance, layerMask, hits);
+    return hits;
+}
+
+void Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& hits) {
+    SyncBeforeStep();
+    hits.clear();
     float len = direction.Magnitude();
-    if (len == 0.0f || distance <= 0.0f) return hits;
+    if (len == 0.0f || distance <= 0.0f) return;
     Vector2 dir = direction / len;
     Vector2 end = origin + dir * distance;
 
@@ -264,11 +272,12 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     cb.out = &hits;
     cb.mask = layerMask;
     cb.distance = distance;
-    if (origin == end) return hits;
+    if (origin == end) return;
     S().world->RayCast(&cb, b2Vec2(origin.x, origin.y), b2Vec2(end.x, end.y));
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
-    return hits;
+    // Nearest first, equal distances in the order Box2D reported them. A ray meets a handful of
+    // shapes, so an insertion sort does, and unlike std::stable_sort it never allocates.
+    for (size_t i = 1; i < hits.size(); ++i)
+        for (size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) std::swap(hits[j], hits[j - 1]);
 }
 
 }  // namespace engine

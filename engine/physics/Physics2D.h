@@ -31,6 +31,9 @@ public:
     // Every hit along the ray up to distance, nearest first, triggers included.
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance,
                                                 int layerMask = kAllLayers);
+    // The same into a list the caller keeps, so a ray cast every frame allocates nothing once warm.
+    static void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& hits);
 
     // --- internals for bodies and colliders ---
     static b2World& World();

@@ -16,6 +16,7 @@ struct AdState {
     bool loaded = false;  // ready to show; a shown ad must be loaded again
     bool showing = false;
     bool testRequest = false;
+    bool closeEarly = false;  // the stand-in's viewer closes this video half-way (scripted runs)
 };
 
 }  // namespace engine

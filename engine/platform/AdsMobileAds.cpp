@@ -17,10 +17,13 @@ void MobileAds::Initialize(std::function<void()> onComplete) {
 
 void MobileAds::StartLoad(const std::shared_ptr<AdState>& ad) {
     std::string failure;
+    const NextRequest what = nextRequest_;
+    nextRequest_ = NextRequest::PlayToEnd;
     if (ad->adUnitId.empty())
         failure = "Invalid ad unit id";
-    else if (standInFails_)
+    else if (standInFails_ || what == NextRequest::FailToLoad)
         failure = "No fill";
+    ad->closeEarly = what == NextRequest::CloseEarly;
     loads_.push_back({ad, loadDelay_, std::move(failure)});
 }
 
@@ -80,6 +83,7 @@ void MobileAds::Reset() {
     AdsStandIn::Cancel();
     initialized_ = false;
     standInFails_ = false;
+    nextRequest_ = NextRequest::PlayToEnd;
     loadDelay_ = kDefaultLoadDelay;
     videoLength_ = kDefaultVideoLength;
 }

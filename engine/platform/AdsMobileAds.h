@@ -23,6 +23,10 @@ public:
     static void Pump(float realDeltaTime);
 
     // --- the desktop stand-in ---
+    // What the next rewarded request does, once; later requests play to the end again. Scripted
+    // runs use it to take every road of the video exchange.
+    enum class NextRequest { PlayToEnd, FailToLoad, CloseEarly };
+    static void SetNextRequest(NextRequest what) { nextRequest_ = what; }
     static void SetStandInFails(bool fails) { standInFails_ = fails; }
     static void SetStandInLoadDelay(float seconds) { loadDelay_ = seconds > 0.0f ? seconds : 0.0f; }
     static void SetStandInVideoLength(float seconds) { videoLength_ = seconds > 0.0f ? seconds : 0.0f; }
@@ -54,6 +58,7 @@ private:
 
     static inline bool initialized_ = false;
     static inline bool standInFails_ = false;
+    static inline NextRequest nextRequest_ = NextRequest::PlayToEnd;
     static inline float loadDelay_ = kDefaultLoadDelay;
     static inline float videoLength_ = kDefaultVideoLength;
     static inline std::vector<PendingLoad> loads_;

@@ -98,6 +98,46 @@ void DrawText(SDL_Renderer* r, TTF_Font* font, const std::string& text, int cent
     SDL_FreeSurface(s);
 }
 
+// The game view in drawable pixels, or the whole output when the view is not known yet.
+PixelRect ViewIn(int outW, int outH) {
+    PixelRect view = Screen::view();
+    if (view.w <= 0 || view.h <= 0 || view.x + view.w > outW || view.y + view.h > outH) view = {0, 0, outW, outH};
+    return view;
+}
+
+// The close button in the view's top-right corner, in drawable pixels: big enough for a thumb.
+SDL_Rect CloseButton(const PixelRect& view) {
+    const int size = std::max(view.h / 14, 24);
+    const int margin = size / 3;
+    return {view.x + view.w - size - margin, view.y + margin, size, size};
+}
+
+// A press that went down on the close button this frame. Pointer positions are view pixels
+// with the origin at the view's bottom-left corner.
+bool CloseButtonPressed() {
+    if (!Input::pointerPressedThisFrame()) return false;
+    const PixelRect& d = Screen::drawable();
+    PixelRect view = ViewIn(d.w, d.h);
+    Vector2 p = Input::pointerPosition();
+    SDL_Point at{view.x + static_cast<int>(p.x), view.y + view.h - static_cast<int>(p.y)};
+    SDL_Rect box = CloseButton(view);
+    return SDL_PointInRect(&at, &box) == SDL_TRUE;
+}
+
+void DrawCloseButton(SDL_Renderer* r, const SDL_Rect& box) {
+    SDL_SetRenderDrawColor(r, 0x1D, 0x35, 0x57, 230);
+    SDL_RenderFillRect(r, &box);
+    SDL_SetRenderDrawColor(r, 255, 255, 255, 255);
+    // A thick cross: the two diagonals drawn a few pixels wide.
+    const int inset = box.w / 4;
+    const int x0 = box.x + inset, y0 = box.y + inset, x1 = box.x + box.w - inset, y1 = box.y + box.h - inset;
+    const int half = std::max(box.w / 20, 1);
+    for (int o = -half; o <= half; ++o) {
+        SDL_RenderDrawLine(r, x0 + o, y0, x1 + o, y1);
+        SDL_RenderDrawLine(r, x1 + o, y0, x0 + o, y1);
+    }
+}
+
 }  // namespace
 
 void AdsStandIn::Begin(const std::shared_ptr<AdState>& ad, float length) {
@@ -112,7 +152,7 @@ void AdsStandIn::Advance(float dt) {
     if (!ad_) return;
     // The game underneath sees no pointer and no keys while the video is up, nor in the frame
     // it closes in.
-    bool closeEarly = Input::GetKeyDown(Key::Escape);
+    bool closeEarly = Input::GetKeyDown(Key::Escape) || CloseButtonPressed();
     Input::Reset();
     if (!ad_->owner) {
         End();  // the ad object is gone: nobody to tell
@@ -120,6 +160,7 @@ void AdsStandIn::Advance(float dt) {
     }
     elapsed_ += dt;
     std::shared_ptr<AdState> ad = ad_;
+    if (ad->closeEarly && elapsed_ >= length_ * 0.5f) closeEarly = true;
     if (elapsed_ >= length_) {
         MobileAds::Post(ad, AdEvent::EarnedReward);
         MobileAds::Post(ad, AdEvent::Closed);
@@ -156,8 +197,7 @@ void AdsStandIn::Render(SDL_Renderer* r) {
     SDL_RenderFillRect(r, nullptr);
 
     // The "video" sits in the game view, a 16:9 picture across it.
-    PixelRect view = Screen::view();
-    if (view.w <= 0 || view.h <= 0 || view.x + view.w > outW || view.y + view.h > outH) view = {0, 0, outW, outH};
+    PixelRect view = ViewIn(outW, outH);
     const int vw = view.w * 9 / 10;
     const int vh = vw * 9 / 16;
     const int vx = view.x + (view.w - vw) / 2;
@@ -202,8 +242,9 @@ void AdsStandIn::Render(SDL_Renderer* r) {
     TTF_Font* small = FontOfSize(g_smallFont, view.h / 40);
     std::string title = ad_->testRequest ? "Rewarded video (test ad)" : "Rewarded video";
     DrawText(r, small, title, cx, vy - view.h / 30, white);
-    DrawText(r, small, "Esc closes it without the reward", cx, track.y + barH + view.h / 30,
+    DrawText(r, small, "Closing it early gives no reward", cx, track.y + barH + view.h / 30,
              SDL_Color{200, 205, 215, 255});
+    DrawCloseButton(r, CloseButton(view));
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/AdsStandIn.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PointerEvents.h"
 #include "engine/platform/Screen.h"
@@ -137,6 +138,7 @@ void App::PumpEvents() {
                 // Anything that may have spoilt the window's pixels asks for a fresh frame.
                 forceRedraw_ = true;
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: OnFocusLost(); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
             case SDL_MOUSEMOTION:
@@ -163,6 +165,8 @@ void App::OnFocusLost() {
     // A key, button or finger let go in another window would otherwise stay held here.
     Input::Reset();
     PointerEvents::Reset();
+    // The player looked away: a flight pauses itself.
+    AppFocus::NotifyFocusLost();
 }
 
 void App::Frame(float dt) {

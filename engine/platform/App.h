@@ -35,7 +35,7 @@ public:
 
 private:
     static void PumpEvents();
-    // The window lost the focus or the page was hidden.
+    // The window lost the focus, the application went to the background or the page was hidden.
     static void OnFocusLost();
     static void RenderIfChanged();
     static void UpdateDrawableSize();

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/platform/TemporaryFileName.h"
 
 namespace engine {
@@ -38,13 +41,17 @@ private:
     int fd_;
 };
 
-bool WriteWhole(int fd, const std::vector<std::uint8_t>& bytes) {
+// Writes in chunks so that a test can stop the process with only part of the bytes written.
+bool WriteWhole(int fd, const std::vector<std::uint8_t>& bytes, void (*hook)(DataFiles::WriteStage)) {
+    constexpr std::size_t kChunk = 4096;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        std::size_t size = std::min(kChunk, bytes.size() - done);
+        ssize_t written = ::write(fd, bytes.data() + done, size);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) return false;
         done += static_cast<std::size_t>(written);
+        if (hook && done < bytes.size()) hook(DataFiles::WriteStage::PartWritten);
     }
     return true;
 }
@@ -86,20 +93,47 @@ void DataFiles::CreateFolder(const std::string& folder) {
     if (error) LogError("DataFiles: cannot create %s: %s", folder.c_str(), error.message().c_str());
 }
 
-bool DataFiles::Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
+bool DataFiles::ClaimFolder(std::string& error) {
+    std::string folder = Folder();
+    std::string detail;
+    switch (InstanceLock::Take(folder, detail)) {
+        case InstanceLock::Result::HeldElsewhere: error = detail; return false;
+        case InstanceLock::Result::Unavailable:
+            LogError("DataFiles: running without the instance lock: %s", detail.c_str());
+            break;
+        case InstanceLock::Result::Taken: break;
+    }
+    // With the folder ours, every temporary file of a writer that is gone is an interrupted save.
+    TemporaryFileName::RemoveAbandonedIn(folder);
+    return true;
 }
 
-bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool DataFiles::Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
+                        std::string& whyNot) {
+    // Opening never waits: a named pipe or a device planted at the path would otherwise hold the
+    // game before its first frame. Whether it is a regular file is asked of the opened
+    // descriptor, so nothing can be swapped in between the check and the read.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.Valid()) {
-        if (errno != ENOENT) LogError("DataFiles: cannot open %s: %s", path.c_str(), std::strerror(errno));
+        whyNot = std::strerror(errno);
         return false;
     }
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        LogError("DataFiles: %s is not a readable file", path.c_str());
+    if (::fstat(file.Get(), &info) != 0) {
+        whyNot = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        whyNot = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
+        return false;
+    }
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        whyNot = "larger than " + std::to_string(maxBytes) + " bytes";
         return false;
     }
     // Read in chunks and stop once past the limit: the size seen by fstat may change meanwhile.
@@ -109,18 +143,25 @@ bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out,
         ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            LogError("DataFiles: cannot read %s: %s", path.c_str(), std::strerror(errno));
+            whyNot = std::strerror(errno);
             return false;
         }
         if (got == 0) break;
         if (static_cast<std::size_t>(got) > maxBytes - data.size()) {
-            LogError("DataFiles: %s is larger than %zu bytes, not read", path.c_str(), maxBytes);
+            whyNot = "larger than " + std::to_string(maxBytes) + " bytes";
             return false;
         }
         data.insert(data.end(), chunk, chunk + got);
     }
     out = std::move(data);
     return true;
+}
+
+bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
+    std::string whyNot;
+    if (ReadAll(path, out, maxBytes, whyNot)) return true;
+    if (Exists(path)) LogError("DataFiles: cannot read %s: %s", path.c_str(), whyNot.c_str());
+    return false;
 }
 
 bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -139,20 +180,26 @@ bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint
     }
     FileDescriptor file(fd);
     const char* failedStep = nullptr;
-    if (!WriteWhole(file.Get(), bytes)) {
-        failedStep = "write";
-    } else if (::fsync(file.Get()) != 0) {
-        failedStep = "flush";
-    } else if (!file.Close()) {
-        failedStep = "close";
-    } else if (::rename(temp.c_str(), path.c_str()) != 0) {
-        failedStep = "rename";
+    ReachStage(WriteStage::Created);
+    if (!WriteWhole(file.Get(), bytes, writeStageHook_)) failedStep = "write";
+    if (!failedStep) {
+        ReachStage(WriteStage::Written);
+        if (::fsync(file.Get()) != 0) failedStep = "flush";
+    }
+    if (!failedStep) {
+        ReachStage(WriteStage::Flushed);
+        if (!file.Close()) failedStep = "close";
+    }
+    if (!failedStep) {
+        ReachStage(WriteStage::Closed);
+        if (::rename(temp.c_str(), path.c_str()) != 0) failedStep = "rename";
     }
     if (failedStep != nullptr) {
         LogError("DataFiles: cannot save %s (%s: %s)", path.c_str(), failedStep, std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
+    ReachStage(WriteStage::Renamed);
     // The new file is in place; flushing the folder makes the rename itself survive a power
     // loss. If that fails the file is still whole, old or new, so the save stands.
     if (!SyncFolder(folder)) LogError("DataFiles: cannot flush %s: %s", folder.c_str(), std::strerror(errno));
@@ -160,5 +207,37 @@ bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint
     if (afterWrite_) afterWrite_();
     return true;
 }
+
+std::optional<std::string> DataFiles::MoveAside(const std::string& path, std::string_view label, std::string& whyNot) {
+    // Copies already set aside are never replaced: the rename itself refuses an existing name
+    // where the system can, and the name is checked first where it cannot.
+    constexpr int kMaxCopies = 1000;
+    for (int number = 1; number <= kMaxCopies; ++number) {
+        std::string aside = path + "." + std::string(label) + "-" + std::to_string(number);
+        int moved = -1;
+#ifdef RENAME_NOREPLACE
+        moved = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        if (moved != 0 && errno == EEXIST) continue;
+        if (moved != 0 && errno != EINVAL && errno != ENOSYS) {
+            whyNot = std::strerror(errno);
+            return std::nullopt;
+        }
+#endif
+        if (moved != 0) {
+            if (Exists(aside)) continue;
+            if (::rename(path.c_str(), aside.c_str()) != 0) {
+                whyNot = std::strerror(errno);
+                return std::nullopt;
+            }
+        }
+        std::string folder = TemporaryFileName::FolderOf(path);
+        if (!SyncFolder(folder)) LogError("DataFiles: cannot flush %s: %s", folder.c_str(), std::strerror(errno));
+        return aside;
+    }
+    whyNot = "every name up to " + std::string(label) + "-" + std::to_string(kMaxCopies) + " is taken";
+    return std::nullopt;
+}
+
+void DataFiles::SetWriteStageHook(void (*hook)(WriteStage stage)) { writeStageHook_ = hook; }
 
 }  // namespace engine

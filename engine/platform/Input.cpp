@@ -16,7 +16,10 @@ void Input::BeginFrame() {
 
 void Input::SetPointer(bool held, Vector2 pos) {
     pointer_ = pos;
-    if (held && !pointerHeld_) pointerDown_ = true;
+    if (held && !pointerHeld_) {
+        pointerDown_ = true;
+        pressOnUi_ = uiPressTest_ && uiPressTest_(pos);
+    }
     if (!held && pointerHeld_) pointerUp_ = true;
     pointerHeld_ = held;
 }
@@ -30,6 +33,7 @@ void Input::SetKey(Key k, bool held) {
 
 void Input::Reset() {
     pointerHeld_ = pointerDown_ = pointerUp_ = false;
+    pressOnUi_ = false;
     pointer_ = {};
     for (bool& k : keys_) k = false;
     for (bool& k : keysDown_) k = false;
@@ -41,16 +45,19 @@ bool Input::GetKeyDown(Key k) { return keysDown_[Idx(k)]; }
 // A steering key acts as a finger held on that half of the view.
 static bool SteerKeyHeld() { return Input::GetKey(Key::Left) || Input::GetKey(Key::Right); }
 
-bool Input::GetMouseButton(int button) { return button == 0 && (pointerHeld_ || SteerKeyHeld()); }
+// The real pointer as the game sees it: held, and not on the UI.
+static bool GamePointerHeld() { return Input::pointerHeld() && !Input::pressOnUi(); }
+
+bool Input::GetMouseButton(int button) { return button == 0 && (GamePointerHeld() || SteerKeyHeld()); }
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && (pointerDown_ || keysDown_[Idx(Key::Left)] || keysDown_[Idx(Key::Right)]);
+    return button == 0 && ((pointerDown_ && !pressOnUi_) || keysDown_[Idx(Key::Left)] || keysDown_[Idx(Key::Right)]);
 }
 
-bool Input::GetMouseButtonUp(int button) { return button == 0 && pointerUp_; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && pointerUp_ && !pressOnUi_; }
 
 Vector2 Input::mousePosition() {
-    if (!pointerHeld_ && SteerKeyHeld()) {
+    if (!GamePointerHeld() && SteerKeyHeld()) {
         float w = static_cast<float>(Screen::width());
         float h = static_cast<float>(Screen::height());
         // Both keys together cancel out to the middle column, which leaves the turn alone.

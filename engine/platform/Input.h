@@ -3,7 +3,10 @@
 //
 // Positions are pixels of the game view (the letterboxed 9:16 area), origin at the bottom-left
 // corner with y up. On desktop, Left/A and Right/D hold the game's pointer on the left or right
-// half of the view; the UI only ever sees the real pointer.
+// half of the view; the UI only ever sees the real pointer. A press that went down on a UI
+// button belongs to the UI: the game's pointer does not see it (a tap on pause never steers).
+#include <functional>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -32,12 +35,19 @@ public:
     static void MovePointer(Vector2 viewPixelsBottomLeft);
     static void SetKey(Key k, bool held);
     static void Reset();
+    // Asked once per press, where it goes down: true when the UI takes it (set by the game's
+    // start-up, which knows the UI; without it every press reaches the game).
+    static void SetUiPressTest(std::function<bool(Vector2 viewPixels)> test) { uiPressTest_ = std::move(test); }
+    // The press now held went down on the UI.
+    static bool pressOnUi() { return pressOnUi_; }
 
 private:
     static inline bool pointerHeld_ = false;
     static inline bool pointerDown_ = false;
     static inline bool pointerUp_ = false;
     static inline Vector2 pointer_;
+    static inline bool pressOnUi_ = false;
+    static inline std::function<bool(Vector2)> uiPressTest_;
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDown_[static_cast<int>(Key::Count)] = {};
 };

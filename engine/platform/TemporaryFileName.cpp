@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -22,17 +23,41 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The process id in "<file>.tmp-<pid>-<count>", or 0 when the name is not of that form.
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in "<file>.tmp-<pid>-<count>" with a non-empty file part, or 0 when `name`
+// is not of that form. With `fileName` given the file part must be exactly that.
 pid_t WriterOf(std::string_view name, std::string_view fileName) {
-    if (name.size() <= fileName.size() + kMarker.size()) return 0;
-    if (name.substr(0, fileName.size()) != fileName) return 0;
-    name.remove_prefix(fileName.size());
-    if (name.substr(0, kMarker.size()) != kMarker) return 0;
-    name.remove_prefix(kMarker.size());
+    std::size_t marker = name.rfind(kMarker);
+    if (marker == std::string_view::npos || marker == 0) return 0;
+    if (!fileName.empty() && name.substr(0, marker) != fileName) return 0;
+    std::string_view rest = name.substr(marker + kMarker.size());
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
+        return 0;
     pid_t pid = 0;
-    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (error != std::errc() || pid <= 0 || end == name.data() + name.size() || *end != '-') return 0;
+    auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (error != std::errc() || pid <= 0) return 0;
     return pid;
+}
+
+bool WriterIsGone(pid_t writer) {
+    // Only a writer that is gone for certain; a live one may be about to rename its file.
+    return writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+void RemoveAbandonedMatching(const std::string& folder, std::string_view fileName) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        pid_t writer = WriterOf(entry->path().filename().native(), fileName);
+        if (writer == 0 || !WriterIsGone(writer)) continue;
+        std::error_code ignored;
+        if (!entry->is_symlink(ignored) && entry->is_regular_file(ignored))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 }  // namespace
@@ -50,16 +75,9 @@ std::string TemporaryFileName::Next(const std::string& path) {
 
 void TemporaryFileName::RemoveAbandoned(const std::string& path) {
     std::string fileName = FileNameOf(path);
-    std::error_code error;
-    std::filesystem::directory_iterator entry(FolderOf(path), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        pid_t writer = WriterOf(entry->path().filename().native(), fileName);
-        if (writer == 0 || writer == ::getpid()) continue;
-        // Only a writer that is gone for certain; a live one may be about to rename its file.
-        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
-        std::error_code ignored;
-        std::filesystem::remove(entry->path(), ignored);
-    }
+    if (!fileName.empty()) RemoveAbandonedMatching(FolderOf(path), fileName);
 }
+
+void TemporaryFileName::RemoveAbandonedIn(const std::string& folder) { RemoveAbandonedMatching(folder, {}); }
 
 }  // namespace engine

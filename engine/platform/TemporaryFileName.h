@@ -14,6 +14,9 @@ public:
     static std::string Next(const std::string& path);
     // Removes the temporary files of `path` whose writing process no longer runs.
     static void RemoveAbandoned(const std::string& path);
+    // Removes every temporary file in `folder` whose writing process no longer runs, whatever
+    // file it was for. Only regular files named exactly in the pattern above are touched.
+    static void RemoveAbandonedIn(const std::string& folder);
 };
 
 }  // namespace engine

@@ -24,6 +24,13 @@ Camera* Camera::main() {
     return nullptr;
 }
 
+void Camera::DrawOrder(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* c : enabled_)
+        if (c->isActiveAndEnabled()) out.push_back(c);
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
 void Camera::OnEnable() {
     if (std::find(enabled_.begin(), enabled_.end(), this) != enabled_.end()) return;
     auto pos = std::find_if(enabled_.begin(), enabled_.end(),
@@ -35,13 +42,19 @@ void Camera::OnDisable() { std::erase(enabled_, this); }
 void Camera::OnDestroy() { std::erase(enabled_, this); }
 
 float Camera::aspect() const {
-    if (Screen::height() <= 0) return Screen::kAspect;
-    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+    if (!(pixelHeight() > 0.0f)) return Screen::kAspect;
+    return pixelWidth() / pixelHeight();
 }
 
 float Camera::pixelsPerUnit() const {
     if (orthographicSize <= 0.0f) return 0.0f;
-    return static_cast<float>(Screen::height()) / (2.0f * orthographicSize);
+    return pixelHeight() / (2.0f * orthographicSize);
+}
+
+float Camera::ParallaxScale(float z) const {
+    if (!(parallaxDistance > 0.0f)) return 1.0f;
+    float depthFromCamera = z - transform().position().z;
+    return depthFromCamera > parallaxDistance ? parallaxDistance / depthFromCamera : 1.0f;
 }
 
 Vector3 Camera::RenderPosition() const {
@@ -70,14 +83,17 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    return {viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height()),
-            viewport.z};
+    float w = static_cast<float>(Screen::width());
+    float h = static_cast<float>(Screen::height());
+    return {(rect.x + viewport.x * rect.width) * w, (rect.y + viewport.y * rect.height) * h, viewport.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-    float w = static_cast<float>(Screen::width());
-    float h = static_cast<float>(Screen::height());
-    return {w > 0.0f ? screen.x / w : 0.0f, h > 0.0f ? screen.y / h : 0.0f, screen.z};
+    float w = pixelWidth();
+    float h = pixelHeight();
+    float x0 = rect.x * static_cast<float>(Screen::width());
+    float y0 = rect.y * static_cast<float>(Screen::height());
+    return {w > 0.0f ? (screen.x - x0) / w : 0.0f, h > 0.0f ? (screen.y - y0) / h : 0.0f, screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -57,18 +58,27 @@ std::uint64_t FrameSignature::Compute() {
     h.Value(view.y);
     h.Value(view.w);
     h.Value(view.h);
-    if (Camera* camera = Camera::main()) h.Col(camera->backgroundColor);
-
-    for (const SpriteDraw& d : RenderSystem::CollectDrawList()) {
-        h.Value(d.renderer);
-        h.Str(d.renderer->sprite.file);
-        h.Value(d.x);
-        h.Value(d.y);
-        h.Value(d.w);
-        h.Value(d.h);
-        h.Value(d.angle);
-        h.Value(d.mirrored);
-        h.Col(d.color);
+    static std::vector<Camera*> cameras;
+    Camera::DrawOrder(cameras);
+    for (const Camera* camera : cameras) {
+        h.Value(camera);
+        h.Value(camera->rect.x);
+        h.Value(camera->rect.y);
+        h.Value(camera->rect.width);
+        h.Value(camera->rect.height);
+        h.Value(camera->clearWithBackground);
+        h.Col(camera->backgroundColor);
+        for (const SpriteDraw& d : RenderSystem::CollectDrawList(*camera)) {
+            h.Value(d.renderer);
+            h.Str(d.renderer->sprite.file);
+            h.Value(d.x);
+            h.Value(d.y);
+            h.Value(d.w);
+            h.Value(d.h);
+            h.Value(d.angle);
+            h.Value(d.mirrored);
+            h.Col(d.color);
+        }
     }
 
     for (const UiNode& node : UiTree::Collect()) {

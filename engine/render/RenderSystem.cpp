@@ -20,18 +20,49 @@ namespace engine {
 
 namespace {
 
-// How world units land on the game view this frame.
+// How world units land on one camera's part of the game view this frame.
 struct ViewMapping {
-    Vector2 centre;           // world point at the middle of the view
+    Vector2 centre;     // world point at the middle of the camera's rect
+    float cameraZ = 0;  // for the parallax of far sprites
+    float parallaxDistance = 0;
     float pixelsPerUnit = 0;  // game-view pixels per world unit
     float width = 0, height = 0;
+    int cullingMask = -1;
+
+    float Parallax(float z) const {
+        float depth = z - cameraZ;
+        return parallaxDistance > 0.0f && depth > parallaxDistance ? parallaxDistance / depth : 1.0f;
+    }
 };
+
+ViewMapping MappingOf(const Camera& camera) {
+    Vector3 c = camera.RenderPosition();
+    ViewMapping view;
+    view.centre = {c.x, c.y};
+    view.cameraZ = c.z;
+    view.parallaxDistance = camera.parallaxDistance;
+    view.pixelsPerUnit = camera.pixelsPerUnit();
+    view.width = camera.pixelWidth();
+    view.height = camera.pixelHeight();
+    view.cullingMask = camera.cullingMask;
+    return view;
+}
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(channel) * 255.0f)); }
 
-// Works out where and how a renderer draws; false when it draws nothing (no sprite, transparent,
-// zero size, or wholly outside the view).
-bool Place(const SpriteRenderer& r, const ViewMapping& view, SpriteDraw& out) {
+// Where a renderer's whole drawing lands: its pivot on screen (top-left origin) and the pixel
+// edges of its area in world orientation (y up), rotation, mirroring, scale and depth in one.
+struct Footprint {
+    float screenX = 0, screenY = 0;
+    float depth = 0;  // world z, for the draw order
+    Vector2 edgeX, edgeY;
+    float w = 0, h = 0;
+    bool mirrored = false;
+    float turnDegrees = 0;  // counter-clockwise, y up
+};
+
+// False when the renderer draws nothing at all (no sprite, transparent, zero size).
+bool Measure(const SpriteRenderer& r, const ViewMapping& view, Footprint& f) {
     const Sprite& sprite = r.sprite;
     if (sprite.empty() || ToByte(r.color.a) == 0) return false;
     const Transform& t = r.transform();
@@ -51,45 +82,128 @@ bool Place(const SpriteRenderer& r, const ViewMapping& view, SpriteDraw& out) {
         u3 = rotation * Vector3(0, 1, 0);
     }
 
-    // The sprite's edges in pixels, world orientation (y up): rotation, mirroring and scale in one.
     Vector3 scale = t.lossyScale();
-    float spanX = scale.x * sprite.size.x * view.pixelsPerUnit;
-    float spanY = scale.y * sprite.size.y * view.pixelsPerUnit;
-    Vector2 edgeX{r3.x * spanX, r3.y * spanX};
-    Vector2 edgeY{u3.x * spanY, u3.y * spanY};
-    float w = edgeX.Magnitude();
-    float h = edgeY.Magnitude();
-    if (!(w > 1e-3f && h > 1e-3f)) return false;
+    float depthScale = view.Parallax(position.z);
+    float unit = view.pixelsPerUnit * depthScale;
+    float spanX = scale.x * sprite.size.x * static_cast<float>(r.tilesX) * unit;
+    float spanY = scale.y * sprite.size.y * static_cast<float>(r.tilesY) * unit;
+    f.edgeX = {r3.x * spanX, r3.y * spanX};
+    f.edgeY = {u3.x * spanY, u3.y * spanY};
+    f.w = f.edgeX.Magnitude();
+    f.h = f.edgeY.Magnitude();
+    if (!(f.w > 1e-3f && f.h > 1e-3f)) return false;
 
-    float screenX = (position.x - view.centre.x) * view.pixelsPerUnit + view.width * 0.5f;
-    float screenY = view.height * 0.5f - (position.y - view.centre.y) * view.pixelsPerUnit;
-    // Cheap culling: the farthest corner from the pivot bounds the drawing however it is turned.
-    float px = sprite.pivot.x, py = sprite.pivot.y;
-    float reachX = std::max(std::fabs(px), std::fabs(1.0f - px)) * w;
-    float reachY = std::max(std::fabs(py), std::fabs(1.0f - py)) * h;
-    float reach = std::sqrt(reachX * reachX + reachY * reachY);
-    if (screenX + reach < 0.0f || screenX - reach > view.width || screenY + reach < 0.0f ||
-        screenY - reach > view.height)
-        return false;
-
+    f.depth = position.z;
+    f.screenX = (position.x - view.centre.x) * unit + view.width * 0.5f;
+    f.screenY = view.height * 0.5f - (position.y - view.centre.y) * unit;
     // A mirrored frame (negative determinant) is a flip followed by the turn of its up edge.
-    bool mirrored = (edgeX.x * edgeY.y - edgeX.y * edgeY.x < 0.0f) != r.flipX;
-    float turnDegrees = std::atan2(-edgeY.x, edgeY.y) * kRad2Deg;  // counter-clockwise, y up
+    f.mirrored = (f.edgeX.x * f.edgeY.y - f.edgeX.y * f.edgeY.x < 0.0f) != r.flipX;
+    f.turnDegrees = std::atan2(-f.edgeY.x, f.edgeY.y) * kRad2Deg;
+    return true;
+}
 
+bool OutsideView(float centreX, float centreY, float reachX, float reachY, const ViewMapping& view) {
+    return centreX + reachX < 0.0f || centreX - reachX > view.width || centreY + reachY < 0.0f ||
+           centreY - reachY > view.height;
+}
+
+void Describe(const SpriteRenderer& r, const Footprint& f, SpriteDraw& out) {
     out.renderer = &r;
     out.layerOrder = SortingLayers::Order(r.sortingLayerName);
     out.sortingOrder = r.sortingOrder;
     out.serial = r.lifecycle().serial;
-    out.w = w;
-    out.h = h;
-    out.pivotX = (mirrored ? 1.0f - px : px) * w;
-    out.pivotY = (1.0f - py) * h;
-    out.x = screenX - out.pivotX;
-    out.y = screenY - out.pivotY;
-    out.angle = -turnDegrees;
-    out.mirrored = mirrored;
+    out.depth = f.depth;
+    out.angle = -f.turnDegrees;
+    out.mirrored = f.mirrored;
     out.color = r.color;
+}
+
+// One draw for the whole sprite; false when it lies wholly outside the view.
+bool PlaceSingle(const SpriteRenderer& r, const Footprint& f, const ViewMapping& view, SpriteDraw& out) {
+    // Cheap culling: the farthest corner from the pivot bounds the drawing however it is turned.
+    float px = r.sprite.pivot.x, py = r.sprite.pivot.y;
+    float reachX = std::max(std::fabs(px), std::fabs(1.0f - px)) * f.w;
+    float reachY = std::max(std::fabs(py), std::fabs(1.0f - py)) * f.h;
+    float reach = std::sqrt(reachX * reachX + reachY * reachY);
+    if (OutsideView(f.screenX, f.screenY, reach, reach, view)) return false;
+    Describe(r, f, out);
+    out.w = f.w;
+    out.h = f.h;
+    out.pivotX = (f.mirrored ? 1.0f - px : px) * f.w;
+    out.pivotY = (1.0f - py) * f.h;
+    out.x = f.screenX - out.pivotX;
+    out.y = f.screenY - out.pivotY;
     return true;
+}
+
+// A draw for each repeat of a tiled sprite that reaches into the view. The repeats in view are
+// found by mapping the view's corners back onto the area, so a huge area costs no more than the
+// handful of repeats actually seen.
+void PlaceTiled(const SpriteRenderer& r, const Footprint& f, const ViewMapping& view, std::vector<SpriteDraw>& out) {
+    const int nx = r.tilesX, ny = r.tilesY;
+    // Screen-space (y down) vectors along the area's own x and y; a flipped renderer lays its
+    // repeats out from the other side, as its single drawing would be flipped about the pivot.
+    Vector2 ax{f.edgeX.x, -f.edgeX.y}, ay{f.edgeY.x, -f.edgeY.y};
+    float px = r.sprite.pivot.x, py = r.sprite.pivot.y;
+    if (r.flipX) {
+        ax = -ax;
+    }
+    Vector2 corner{f.screenX - ax.x * px - ay.x * py, f.screenY - ax.y * px - ay.y * py};
+    float det = ax.x * ay.y - ax.y * ay.x;
+    if (std::fabs(det) < 1e-6f) return;
+    float uMin = 1e30f, uMax = -1e30f, vMin = 1e30f, vMax = -1e30f;
+    for (Vector2 q :
+         {Vector2{0, 0}, Vector2{view.width, 0}, Vector2{0, view.height}, Vector2{view.width, view.height}}) {
+        Vector2 d = q - corner;
+        float u = (d.x * ay.y - d.y * ay.x) / det;
+        float v = (ax.x * d.y - ax.y * d.x) / det;
+        uMin = std::min(uMin, u);
+        uMax = std::max(uMax, u);
+        vMin = std::min(vMin, v);
+        vMax = std::max(vMax, v);
+    }
+    // One repeat of margin on each side; the per-repeat test below does the exact culling.
+    auto range = [](float lo, float hi, int n, int& first, int& last) {
+        float a = std::floor(lo * static_cast<float>(n)) - 1.0f;
+        float b = std::floor(hi * static_cast<float>(n)) + 1.0f;
+        first = static_cast<int>(std::max(a, 0.0f));
+        last = static_cast<int>(std::min(b, static_cast<float>(n - 1)));
+    };
+    int i0, i1, j0, j1;
+    range(uMin, uMax, nx, i0, i1);
+    range(vMin, vMax, ny, j0, j1);
+    if (uMax < 0.0f || uMin > 1.0f || vMax < 0.0f || vMin > 1.0f) return;
+
+    float tileW = f.w / static_cast<float>(nx), tileH = f.h / static_cast<float>(ny);
+    // Half the screen-space box around one (possibly turned) repeat.
+    float reachX = 0.5f * (std::fabs(ax.x) / static_cast<float>(nx) + std::fabs(ay.x) / static_cast<float>(ny));
+    float reachY = 0.5f * (std::fabs(ax.y) / static_cast<float>(nx) + std::fabs(ay.y) / static_cast<float>(ny));
+    SpriteDraw d;
+    Describe(r, f, d);
+    d.w = tileW;
+    d.h = tileH;
+    d.pivotX = tileW * 0.5f;
+    d.pivotY = tileH * 0.5f;
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) {
+            float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(nx);
+            float v = (static_cast<float>(j) + 0.5f) / static_cast<float>(ny);
+            float cx = corner.x + ax.x * u + ay.x * v;
+            float cy = corner.y + ax.y * u + ay.y * v;
+            if (OutsideView(cx, cy, reachX, reachY, view)) continue;
+            d.x = cx - d.pivotX;
+            d.y = cy - d.pivotY;
+            out.push_back(d);
+        }
+}
+
+// The camera's rect in the drawable's pixels (top-left origin), inside the game view.
+SDL_Rect ViewportOf(const Camera& camera, const PixelRect& view) {
+    const Rect& r = camera.rect;
+    auto px = [](float f, int size) { return static_cast<int>(std::lround(f * static_cast<float>(size))); };
+    int x0 = px(r.x, view.w), x1 = px(r.x + r.width, view.w);
+    int y0 = px(r.y, view.h), y1 = px(r.y + r.height, view.h);
+    return {view.x + x0, view.y + view.h - y1, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 }  // namespace
@@ -111,19 +225,31 @@ void RenderSystem::OnResize() {
 }
 
 const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
+    Camera* camera = Camera::main();
+    if (!camera) {
+        drawList_.clear();
+        return drawList_;
+    }
+    return CollectDrawList(*camera);
+}
+
+const std::vector<SpriteDraw>& RenderSystem::CollectDrawList(const Camera& camera) {
     // Interpolated bodies are drawn at their body's pose: bring moved objects' bodies along first.
     Physics2D::SyncTransforms();
     drawList_.clear();
-    Camera* camera = Camera::main();
-    if (!camera || Screen::height() <= 0) return drawList_;
-    Vector3 c = camera->RenderPosition();
-    ViewMapping view{
-        {c.x, c.y}, camera->pixelsPerUnit(), static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (Screen::height() <= 0) return drawList_;
+    ViewMapping view = MappingOf(camera);
     if (view.pixelsPerUnit <= 0.0f) return drawList_;
     SpriteDraw d;
+    Footprint f;
     for (const SpriteRenderer* r : SpriteRenderer::All()) {
-        if (!r->isActiveAndEnabled()) continue;
-        if (Place(*r, view, d)) drawList_.push_back(d);
+        if (!r->isActiveAndEnabled() || !camera.Draws(r->gameObject().layer())) continue;
+        if (!Measure(*r, view, f)) continue;
+        if (r->tilesX <= 1 && r->tilesY <= 1) {
+            if (PlaceSingle(*r, f, view, d)) drawList_.push_back(d);
+        } else if (r->tilesX >= 1 && r->tilesY >= 1) {
+            PlaceTiled(*r, f, view, drawList_);
+        }
     }
     std::sort(drawList_.begin(), drawList_.end());
     return drawList_;
@@ -131,8 +257,9 @@ const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
 
 void RenderSystem::DrawSprite(const SpriteDraw& d) {
     const Sprite& sprite = d.renderer->sprite;
-    SDL_Texture* tex =
-        SpriteCache::Get(sprite.file, static_cast<int>(std::ceil(d.w)), static_cast<int>(std::ceil(d.h)));
+    int pixelW = sprite.rasterWidth > 0 ? sprite.rasterWidth : static_cast<int>(std::ceil(d.w));
+    int pixelH = sprite.rasterHeight > 0 ? sprite.rasterHeight : static_cast<int>(std::ceil(d.h));
+    SDL_Texture* tex = SpriteCache::Get(sprite.file, pixelW, pixelH);
     Uint8 alpha = ToByte(d.color.a);
     if (tex) {
         SDL_SetTextureColorMod(tex, ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b));
@@ -162,16 +289,24 @@ void RenderSystem::RenderFrame() {
     SDL_RenderClear(renderer_);
 
     PixelRect v = Screen::view();
-    SDL_Rect viewport{v.x, v.y, v.w, v.h};
-    SDL_RenderSetViewport(renderer_, &viewport);
-    if (Camera* camera = Camera::main()) {
-        Color bg = camera->backgroundColor;
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-        SDL_RenderFillRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Each camera into its own part of the view, lowest depth first.
+    static std::vector<Camera*> cameras;
+    Camera::DrawOrder(cameras);
+    for (const Camera* camera : cameras) {
+        SDL_Rect viewport = ViewportOf(*camera, v);
+        if (viewport.w <= 0 || viewport.h <= 0) continue;
+        SDL_RenderSetViewport(renderer_, &viewport);
+        if (camera->clearWithBackground) {
+            Color bg = camera->backgroundColor;
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+            SDL_RenderFillRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        for (const SpriteDraw& d : CollectDrawList(*camera)) DrawSprite(d);
     }
-    for (const SpriteDraw& d : CollectDrawList()) DrawSprite(d);
+    SDL_Rect gameView{v.x, v.y, v.w, v.h};
+    SDL_RenderSetViewport(renderer_, &gameView);
 
     UiSystem::Render(renderer_);
     AdsStandIn::Render(renderer_);  // a rewarded video covers everything while it plays

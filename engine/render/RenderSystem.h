@@ -1,6 +1,7 @@
 #pragma once
-// Draws one frame: the world through the main camera into the letterboxed game view, then every
-// UI canvas on top. Works on a window renderer and on the headless software renderer alike.
+// Draws one frame: the world through every camera (the main one fills the letterboxed game view,
+// others their own rects over it), then every UI canvas on top. Works on a window renderer and on the headless software
+// renderer alike.
 #include <vector>
 
 #include "engine/render/SpriteDraw.h"
@@ -8,6 +9,8 @@
 struct SDL_Renderer;
 
 namespace engine {
+
+class Camera;
 
 class RenderSystem {
 public:
@@ -20,9 +23,11 @@ public:
     // in draw order, then the UI. The viewport stays on the game view while the UI draws.
     static void RenderFrame();
 
-    // This frame's sprites as RenderFrame would draw them, sorted and culled to the view, without
-    // drawing anything. The list is reused from frame to frame.
+    // This frame's sprites as RenderFrame would draw them through the main camera (or the given
+    // one), sorted and culled to its view, without drawing anything. Coordinates are pixels of
+    // the camera's rect. The list is reused from call to call.
     static const std::vector<SpriteDraw>& CollectDrawList();
+    static const std::vector<SpriteDraw>& CollectDrawList(const Camera& camera);
 
 private:
     static void DrawSprite(const SpriteDraw& d);

@@ -9,9 +9,10 @@ class SpriteRenderer;
 
 struct SpriteDraw {
     const SpriteRenderer* renderer = nullptr;
-    // Sort key: layer position, order in layer, creation.
+    // Sort key: layer position, order in layer, depth (farther first), creation.
     int layerOrder = 0;
     int sortingOrder = 0;
+    float depth = 0;  // world z
     unsigned long long serial = 0;
 
     float x = 0, y = 0, w = 0, h = 0;  // destination rectangle before turning
@@ -26,6 +27,7 @@ struct SpriteDraw {
     bool operator<(const SpriteDraw& o) const {
         if (layerOrder != o.layerOrder) return layerOrder < o.layerOrder;
         if (sortingOrder != o.sortingOrder) return sortingOrder < o.sortingOrder;
+        if (depth != o.depth) return depth > o.depth;
         return serial < o.serial;
     }
 };

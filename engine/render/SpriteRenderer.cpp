@@ -19,7 +19,8 @@ SpriteRenderer::~SpriteRenderer() {
 
 Vector2 SpriteRenderer::WorldSize() const {
     Vector3 s = transform().lossyScale();
-    return {sprite.size.x * std::fabs(s.x), sprite.size.y * std::fabs(s.y)};
+    return {sprite.size.x * static_cast<float>(tilesX) * std::fabs(s.x),
+            sprite.size.y * static_cast<float>(tilesY) * std::fabs(s.y)};
 }
 
 }  // namespace engine

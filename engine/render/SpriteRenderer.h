@@ -1,6 +1,7 @@
 #pragma once
 // Draws a sprite at its object's world transform. Draw order: sorting layer, then order in
-// layer, then creation. The colour tints it; its alpha is the material alpha (0 hides it).
+// layer, then depth (the farther first), then creation. The colour tints it; its alpha is the
+// material alpha (0 hides it).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -19,8 +20,12 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
     bool flipX = false;  // besides the mirroring that a transform turned 180 degrees about y gives
+    // The sprite repeated this many times side by side and on top of each other: the renderer
+    // covers sprite.size times the counts, the pivot placing the whole area, and draws only the
+    // repeats in view. A seamless drawing makes one endless pattern.
+    int tilesX = 1, tilesY = 1;
 
-    // World-space bounds of the drawn sprite (centre and size), for fitting colliders and culling.
+    // World-space size of the drawn sprite (all its repeats), for fitting colliders and culling.
     Vector2 WorldSize() const;
 
     SpriteRenderer();

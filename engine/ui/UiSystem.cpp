@@ -123,6 +123,10 @@ void UiSystem::OnResize() {
     SpriteCache::Clear();
 }
 
+bool UiSystem::ButtonTakesPress(Vector2 viewPixels) {
+    return UiTree::ButtonAt(UiTree::Collect(), ViewToCanvas(viewPixels)) != nullptr;
+}
+
 Button* UiSystem::FindButton(std::string_view handler) {
     std::vector<Button*> visible = VisibleButtons();
     // The topmost one, as that is the one a click on its centre reaches.

@@ -23,6 +23,9 @@ public:
     // After the world: every active canvas, its elements in hierarchy order.
     static void Render(SDL_Renderer* renderer);
     static void OnResize();  // drop cached text and sprite textures
+    // A press going down at this point (game-view pixels) lands on a button, which takes it
+    // (interactable or not): the game's pointer never sees such a press.
+    static bool ButtonTakesPress(Vector2 viewPixels);
     // The visible, interactable button bound to the handler (driver "click"), or null.
     static Button* FindButton(std::string_view handler);
     // Centre of a button in game-view pixels, bottom-left origin.

@@ -1,14 +1,20 @@
 #include "game/app/GameStartup.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/_Mix.h"
 #include "game/scenes/Scenes.h"
 
 void StartGame() {
     engine::World::SetInputHook([] { engine::UiSystem::ProcessInput(); });
+    // A tap on a button (pause, say) is the UI's: it never steers the rocket.
+    engine::Input::SetUiPressTest([](engine::Vector2 p) { return engine::UiSystem::ButtonTakesPress(p); });
     RegisterAllScenes();
     engine::World::LoadSceneNow(_Mix::scene_MenuMain);
 }
 
-void StopGame() { engine::World::Reset(); }
+void StopGame() {
+    engine::Input::SetUiPressTest({});
+    engine::World::Reset();
+}

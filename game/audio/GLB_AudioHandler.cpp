@@ -1,7 +1,7 @@
 #include "game/audio/GLB_AudioHandler.h"
 
 #include "engine/core/FieldWriter.h"
-#include "game/progression/SLM_Options.h"
+#include "game/audio/AudioOptions.h"
 
 void GLB_AudioHandler::Awake() { RegisterAsInstance(this); }
 
@@ -15,7 +15,7 @@ void GLB_AudioHandler::PlayAudio(engine::AudioClip* clip) {
 
 void GLB_AudioHandler::SetCanVibrate(bool can) {
     CanVibrate = can;
-    SLM_Options::SaveOptions();
+    AudioOptions::Save();
 }
 
 void GLB_AudioHandler::DumpFields(engine::FieldWriter& out) const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
-#include "game/progression/SLM_Options.h"
+#include "game/audio/AudioOptions.h"
 
 void GLB_Music::Awake() {
     if (!RegisterAsInstance(this)) return;
@@ -16,7 +16,7 @@ bool GLB_Music::Music_IsPlaying() const { return _audioSource && _audioSource->i
 void GLB_Music::Music_OnPlay() {
     if (!_audioSource || _audioSource->isPlaying()) return;
     _audioSource->Play();
-    SLM_Options::SaveOptions();
+    AudioOptions::Save();
 }
 
 void GLB_Music::Music_OnPause() {
@@ -30,7 +30,7 @@ void GLB_Music::Music_OnUnPause() {
 void GLB_Music::Music_OnStop() {
     if (_audioSource) _audioSource->Stop();
     // Written even when the music was already stopped.
-    SLM_Options::SaveOptions();
+    AudioOptions::Save();
 }
 
 void GLB_Music::AudioLevel(float level) {

@@ -2,13 +2,10 @@
 
 #include "game/core/GlobalsBootstrap.h"
 #include "game/progression/GLB_Records.h"
-
-namespace {
-constexpr int kRecordsIndex = 3;
-}
+#include "game/scenery/GP_HeightIndicator.h"
 
 void GP_Records::Start() {
-    GlobalsBootstrap::EnsureGlobal(kRecordsIndex, Glb_Records);
+    GlobalsBootstrap::EnsureGlobal(Service::Records, Glb_Records);
     HighestReach = 0;
     LongestTimeAlive = 0;
     MostEnemyDestroyed = 0;
@@ -24,8 +21,8 @@ void GP_Records::Update() {
     if (heightIndLoaded) return;
     const GLB_Records* records = GLB_Records::instance;
     if (!records || !records->RecordsLoaded) return;
-    // The height gauge takes the stored record once it is loaded, once per flight. The gauge
-    // comes with the instruments; until then there is nothing to hand the record to.
+    // The height gauge takes the stored record once it is loaded, once per flight.
+    if (csHiehgtIndicator) csHiehgtIndicator->SetMaxRecord(static_cast<float>(records->MaxHightReached));
     heightIndLoaded = true;
 }
 

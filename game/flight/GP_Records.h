@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 
 class GP_HeightIndicator;
 
@@ -21,7 +21,7 @@ public:
     std::int32_t BonusCoins = 0;
     std::int32_t BonusRepair = 0;
     std::int32_t BonusFuel = 0;
-    engine::ObjectTemplate Glb_Records;
+    GlobalsBootstrap::ServiceTemplate Glb_Records;
     GP_HeightIndicator* csHiehgtIndicator = nullptr;
 
     void Start() override;

@@ -71,13 +71,7 @@ void RocketMovement::RunSpeedModel() {
             SlowDown();
             return;
         }
-        if (TakeSpeedTickIfDue()) {
-            RocketSpeed += BoosterIncrease / 2;
-            if (RocketSpeed <= 0)
-                RocketSpeed = 1;
-            else if (RocketSpeed > testSpeed)
-                RocketSpeed = testSpeed;
-        }
+        if (TakeSpeedTickIfDue()) BoostUpToCap();
     } else if (InBlackHole) {
         // A black hole caps the speed too, and every tick inside it costs health.
         testSpeed = MaxSpeed - BlackHoleSpeed;
@@ -87,13 +81,7 @@ void RocketMovement::RunSpeedModel() {
             slowed = true;
         }
         if (TakeSpeedTickIfDue()) {
-            if (!slowed) {
-                RocketSpeed += BoosterIncrease / 2;
-                if (RocketSpeed <= 0)
-                    RocketSpeed = 1;
-                else if (RocketSpeed > testSpeed)
-                    RocketSpeed = testSpeed;
-            }
+            if (!slowed) BoostUpToCap();
             if (_GamePlay) _GamePlay->InBlackHole();
         }
     } else {
@@ -107,6 +95,15 @@ void RocketMovement::RunSpeedModel() {
             if (RocketSpeed > MaxSpeed) RocketSpeed = MaxSpeed;
         }
     }
+}
+
+// Inside a field the boosters give half their gain, up to the field's cap, and never stall the rocket.
+void RocketMovement::BoostUpToCap() {
+    RocketSpeed += BoosterIncrease / 2;
+    if (RocketSpeed <= 0)
+        RocketSpeed = 1;
+    else if (RocketSpeed > testSpeed)
+        RocketSpeed = testSpeed;
 }
 
 void RocketMovement::FixedUpdate() {
@@ -175,26 +172,24 @@ void RocketMovement::OnTriggerEnter2D(engine::Collider2D& other) {
         std::int32_t hitValue = spawned ? spawned->hitValue : 0;
         if (_GamePlay) _GamePlay->EnemyHit(multiplyNoFuel * hitValue);
     } else if (obj.CompareTag(Tags::Health)) {
-        if (spawned) {
-            spawned->RandomizePosition();
-            spawned->PlaySound();
-        }
+        PlaceAgainWithSound(spawned);
         if (_GamePlay) _GamePlay->AddHealth();
     } else if (obj.CompareTag(Tags::Fuel)) {
-        if (spawned) {
-            spawned->RandomizePosition();
-            spawned->PlaySound();
-        }
+        PlaceAgainWithSound(spawned);
         if (_GamePlay) _GamePlay->AddFuel();
         if (NoFuel) GotFuel();
     } else if (obj.CompareTag(Tags::Coin)) {
-        if (spawned) {
-            spawned->ShowFloatingText();
-            spawned->RandomizePosition();
-            spawned->PlaySound();
-        }
+        if (spawned) spawned->ShowFloatingText();
+        PlaceAgainWithSound(spawned);
         if (_GamePlay) _GamePlay->AddCoin();
     }
+}
+
+// A collected bonus is placed again ahead of the rocket and sounds.
+void RocketMovement::PlaceAgainWithSound(GP_SpawnedObjects* bonus) {
+    if (!bonus) return;
+    bonus->RandomizePosition();
+    bonus->PlaySound();
 }
 
 void RocketMovement::OnTriggerStay2D(engine::Collider2D& other) {

@@ -12,6 +12,7 @@ class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace engine
 
+class GP_SpawnedObjects;
 class WS_GamePlay;
 
 class RocketMovement : public engine::Component {
@@ -63,6 +64,8 @@ private:
     void RunSpeedModel();
     bool TakeSpeedTickIfDue();
     void SlowDown();
+    void BoostUpToCap();
+    static void PlaceAgainWithSound(GP_SpawnedObjects* bonus);
     void SetFlameAlpha(float alpha);
 
     engine::Rigidbody2D* rbPlayer = nullptr;

@@ -10,18 +10,17 @@
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
-#include "game/flight/GP_FlightOverlay.h"
 #include "game/flight/GP_Records.h"
 #include "game/flight/RocketMovement.h"
+#include "game/flight_ui/GP_UIControl.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 
 namespace {
 // The game-play scene ensures the profile, the music and the sound effects; the records service
 // comes from GP_Records and the ad service from the main menu.
-constexpr int kGlobalsOfThisScene = 3;
+constexpr Service kLastGlobalOfThisScene = Service::Audio;
 constexpr float kRocketWithAdY = -0.71f;
-constexpr float kRadarWithAdY = 140.0f;
 constexpr float kRadarHiddenY = -500.0f;
 
 void MoveToY(engine::Transform* t, float y) {
@@ -65,7 +64,9 @@ void WS_GamePlay::Start() {
             // Through the body, so the height read in this very frame already sees the new place.
             rbPlayer->SetPosition({rbPlayer->position().x, kRocketWithAdY});
         }
-        MoveToY(RadarPos, kRadarWithAdY);
+        // The radar stays where it is: it is centred on the rocket and rides with the camera,
+        // which follows the rocket down. Raised 140 units it would sweep empty sky far above the
+        // rocket for the whole flight.
     }
 }
 
@@ -75,7 +76,7 @@ void WS_GamePlay::Update() {
     CheckUpdateFuel();
 }
 
-void WS_GamePlay::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, kGlobalsOfThisScene); }
+void WS_GamePlay::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, kLastGlobalOfThisScene); }
 
 void WS_GamePlay::GameTimer() {
     if (engine::Time::time - lastTimestamp < timerSpeed) return;
@@ -155,24 +156,55 @@ void WS_GamePlay::EndGame() {
     // Two end causes can arrive in one physics step (the ground and a last hit): the flight
     // ends, and is credited, once.
     if (!CanPlay) return;
+    VibrateWhenOn();
+    StopRocket();
+    CreditFlightCoins();
+    ShowFlightFigures();
+    DecideHighScore();
+    HandOverRecords();
+    ExplodeAndHideRadar();
+}
+
+void WS_GamePlay::VibrateWhenOn() {
     GLB_AudioHandler* audio = GLB_AudioHandler::instance;
     if (audio && audio->CanVibrate) engine::Vibration::Vibrate();
+}
+
+// The rocket stops, explodes and is deactivated; the flight takes no more figures.
+void WS_GamePlay::StopRocket() {
     if (cs_Rocket) cs_Rocket->EndGame();
     CanPlay = false;
+}
+
+// The flight's coins plus the height coins (at least 5) go to the profile, which is saved at once.
+void WS_GamePlay::CreditFlightCoins() {
     CoinsColected += MaxHeight > 5 ? MaxHeight : 5;
     if (PlayerInfo) {
-        PlayerInfo->TotalCoins += CoinsColected;
+        PlayerInfo->Add_TotalCoins(CoinsColected);
         PlayerInfo->SavePlayer();
     }
+}
+
+void WS_GamePlay::ShowFlightFigures() {
     if (csUIControl) csUIControl->UpdateTotalCoins(CoinsColected);
     if (csUIControl && csRecords) csUIControl->EndGame(*csRecords);
-    // Against the stored record before this flight raises it: equalling it is no new high.
+}
+
+// Against the stored record before this flight raises it: equalling it is no new high.
+void WS_GamePlay::DecideHighScore() {
     GLB_Records* records = GLB_Records::instance;
     bool highScore = records && csRecords && records->MaxHightReached < csRecords->HighestReach;
     if (csUIControl) csUIControl->ShowHighScore(highScore);
+}
+
+// The records service raises and saves its records and tells whether a reward now waits.
+void WS_GamePlay::HandOverRecords() {
     bool achievement = csRecords && csRecords->GameFinished_CheckRecords();
     if (csUIControl) csUIControl->ShowAchievementUnlocked(achievement);
-    if (audio) audio->RocketExplosion();
+}
+
+void WS_GamePlay::ExplodeAndHideRadar() {
+    if (GLB_AudioHandler* audio = GLB_AudioHandler::instance) audio->RocketExplosion();
     MoveToY(RadarPos, kRadarHiddenY);
 }
 

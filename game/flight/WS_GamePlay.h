@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -14,16 +14,16 @@ class Transform;
 
 class GLB_PlayerInfo;
 class GP_Records;
-class GP_FlightOverlay;
+class GP_UIControl;
 class RocketMovement;
 
 class WS_GamePlay : public engine::Component {
 public:
     SKY_COMPONENT(WS_GamePlay)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
     GP_Records* csRecords = nullptr;
-    GP_FlightOverlay* csUIControl = nullptr;
+    GP_UIControl* csUIControl = nullptr;
     RocketMovement* cs_Rocket = nullptr;
     engine::Rigidbody2D* rbPlayer = nullptr;
     engine::Transform* RadarPos = nullptr;
@@ -63,6 +63,14 @@ private:
     void DecreaseHealth(std::int32_t hp);
     void UpdateHealthBar();
     void UpdateFuelBar();
+    // The steps of the end of a flight, in the order EndGame runs them.
+    void VibrateWhenOn();
+    void StopRocket();
+    void CreditFlightCoins();
+    void ShowFlightFigures();
+    void DecideHighScore();
+    void HandOverRecords();
+    void ExplodeAndHideRadar();
 
     GLB_PlayerInfo* PlayerInfo = nullptr;
     float lastTimestamp = 0.0f;

@@ -1,20 +1,20 @@
 #include "game/menus/WS_MenuMain.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
+#include "game/menus/AS_SceneChanger.h"
 #include "game/progression/GLB_Records.h"
-#include "game/progression/SLM_Options.h"
 
 void WS_MenuMain::Start() {
     CheckAndGenerateGlobals();
     if (bgImageReset) bgImageReset->SetActive(false);
     // A missing options file leaves the switches as they are.
-    SLM_Options::LoadOptions();
+    AudioOptions::Load();
     if (GLB_Music::instance) Music_SetPlay(GLB_Music::instance->IsEnabled);
     if (GLB_AudioHandler::instance) Audio_SetStatus(GLB_AudioHandler::instance->AudioEnabled);
     // On the first start after launch the records service has not read its files yet and
@@ -24,7 +24,7 @@ void WS_MenuMain::Start() {
 }
 
 // The main menu is the only scene that ensures all five services, the ad service included.
-void WS_MenuMain::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, GlobalsBootstrap::kCount); }
+void WS_MenuMain::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::AdManager); }
 
 void WS_MenuMain::Music_SetPlay(bool play) {
     GLB_Music* music = GLB_Music::instance;
@@ -43,6 +43,5 @@ void WS_MenuMain::Audio_SetStatus(bool enabled) {
 
 void WS_MenuMain::On_StartGame() {
     if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-    // Until the fading scene changer exists the flight loads directly.
-    engine::World::LoadScene(_Mix::scene_GamePlay);
+    if (SceneChanger) SceneChanger->FadeToScene(_Mix::scene_GamePlay);
 }

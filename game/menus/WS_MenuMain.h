@@ -4,19 +4,21 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class AS_SceneChanger;
 
 class WS_MenuMain : public engine::Component {
 public:
     SKY_COMPONENT(WS_MenuMain)
 
-    std::vector<engine::ObjectTemplate> _Globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> _Globals;
+    AS_SceneChanger* SceneChanger = nullptr;
     engine::Image* imgMusic = nullptr;
     engine::Sprite MusicOn;
     engine::Sprite MusicOff;

@@ -1,6 +1,8 @@
 #include "game/progression/GLB_PlayerInfo.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "game/progression/SLM_Player.h"
 
@@ -115,7 +117,12 @@ std::int32_t GLB_PlayerInfo::Item_RepairValue() const {
     return TruncatedShare(static_cast<float>(percent), Rocket_ShieldValue());
 }
 
-void GLB_PlayerInfo::Add_TotalCoins(std::int32_t nAmount) { TotalCoins += nAmount; }
+void GLB_PlayerInfo::Add_TotalCoins(std::int32_t nAmount) {
+    // A total near either limit stays at the limit instead of wrapping round to the other sign.
+    std::int64_t sum = std::int64_t{TotalCoins} + nAmount;
+    using Limits = std::numeric_limits<std::int32_t>;
+    TotalCoins = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
 
 std::int32_t GLB_PlayerInfo::GetAdvertisementRewardAmount() const {
     std::int32_t sum = Upgrade_Cost_Reward(rocketSpeed) + Upgrade_Cost_Reward(rocketBoost) +

@@ -57,6 +57,8 @@ public:
     std::int32_t Item_FuelValue() const;
     std::int32_t Item_RepairValue() const;
 
+    // TotalCoins += nAmount, held at the 32-bit limits; writes no file. Every credit of coins
+    // goes through here and is followed by SavePlayer().
     void Add_TotalCoins(std::int32_t nAmount);
     std::int32_t GetAdvertisementRewardAmount() const;
 

@@ -1,5 +1,7 @@
 #include "game/progression/GLB_Records.h"
 
+#include <iterator>
+
 #include "game/progression/SLM_Achievements.h"
 #include "game/progression/SLM_Records.h"
 
@@ -19,31 +21,41 @@ void GLB_Records::Start() {
 
 void GLB_Records::OnDestroy() { UnregisterInstance(this); }
 
+namespace {
+
+using R = GLB_Records;
+// clang-format off
+constexpr std::int32_t kHeightGoals[] = {40, 70, 100, 150, 200, 300, 500, 750, 1000};
+constexpr std::int32_t kAliveGoals[] = {15, 40, 90, 120, 180, 240, 300};
+constexpr std::int32_t kDestroyGoals[] = {5, 10, 20, 30, 40, 50};
+constexpr std::int32_t kDmgReceiveGoals[] = {10, 40, 70, 100, 200, 300};
+constexpr std::int32_t kDmgRepairGoals[] = {20, 50, 100, 200, 300};
+constexpr std::int32_t kBonusesGoals[] = {10, 20, 30, 50, 70};
+
+const R::Ladder kLadders[] = {
+    {&R::MaxHightReached,      &R::goalHeight,     &R::collectedHeight,     kHeightGoals},
+    {&R::LongestTimeAlive,     &R::goalAlive,      &R::collectedAlive,      kAliveGoals},
+    {&R::MostEnemyDestroyed,   &R::goalDestroy,    &R::collectedDestroy,    kDestroyGoals},
+    {&R::MostDmgReceived,      &R::goalDmgReceive, &R::collectedDmgReceive, kDmgReceiveGoals},
+    {&R::MostDmgRepaired,      &R::goalDmgRepair,  &R::collectedDmgRepair,  kDmgRepairGoals},
+    {&R::MostBonusesCollected, &R::goalBonuses,    &R::collectedBonuses,    kBonusesGoals},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const GLB_Records::Ladder> GLB_Records::Ladders() { return kLadders; }
+
 void GLB_Records::InitValues() {
-    MaxHightReached = 0;
-    LongestTimeAlive = 0;
-    MostEnemyDestroyed = 0;
-    MostDmgReceived = 0;
-    MostDmgRepaired = 0;
-    MostBonusesCollected = 0;
+    for (const Ladder& l : kLadders) this->*l.record = 0;
 }
 
 void GLB_Records::InitAchievements() {
-    collectedHeight.assign(9, false);
-    collectedAlive.assign(7, false);
-    collectedDestroy.assign(6, false);
-    collectedDmgReceive.assign(6, false);
-    collectedDmgRepair.assign(5, false);
-    collectedBonuses.assign(5, false);
+    for (const Ladder& l : kLadders) (this->*l.collected).assign(l.goals.size(), false);
 }
 
 void GLB_Records::InitGoalAchievements() {
-    goalHeight = {40, 70, 100, 150, 200, 300, 500, 750, 1000};
-    goalAlive = {15, 40, 90, 120, 180, 240, 300};
-    goalDestroy = {5, 10, 20, 30, 40, 50};
-    goalDmgReceive = {10, 40, 70, 100, 200, 300};
-    goalDmgRepair = {20, 50, 100, 200, 300};
-    goalBonuses = {10, 20, 30, 50, 70};
+    for (const Ladder& l : kLadders) (this->*l.goal).assign(l.goals.begin(), l.goals.end());
 }
 
 void GLB_Records::RestartAll() {
@@ -59,32 +71,23 @@ bool GLB_Records::CheckNewRecords(std::int32_t _HighestReach, std::int32_t _Long
     // Until the records file has been read, the live records are zeros: comparing with them and
     // saving would replace better stored records with this flight's figures.
     if (!RecordsLoaded) return false;
+    const std::int32_t figures[] = {_HighestReach,       _LongestTimeAlive, _MostEnemyDestroyed,
+                                    _MostDamageReceived, _MostRepaired,     _MostBonusesCollected};
 
     bool changed = false;
-    changed |= IsNewRecord(MaxHightReached, _HighestReach);
-    changed |= IsNewRecord(LongestTimeAlive, _LongestTimeAlive);
-    changed |= IsNewRecord(MostEnemyDestroyed, _MostEnemyDestroyed);
-    changed |= IsNewRecord(MostDmgReceived, _MostDamageReceived);
-    changed |= IsNewRecord(MostDmgRepaired, _MostRepaired);
-    changed |= IsNewRecord(MostBonusesCollected, _MostBonusesCollected);
+    for (std::size_t i = 0; i < std::size(kLadders); ++i) changed |= IsNewRecord(this->*kLadders[i].record, figures[i]);
     if (changed) SLM_Records::SaveRecords();
 
     // The flight's own figures, not the records, decide whether a reward is waiting for it.
-    return IsAchievementCompleted(_HighestReach, goalHeight, collectedHeight) ||
-           IsAchievementCompleted(_LongestTimeAlive, goalAlive, collectedAlive) ||
-           IsAchievementCompleted(_MostEnemyDestroyed, goalDestroy, collectedDestroy) ||
-           IsAchievementCompleted(_MostDamageReceived, goalDmgReceive, collectedDmgReceive) ||
-           IsAchievementCompleted(_MostRepaired, goalDmgRepair, collectedDmgRepair) ||
-           IsAchievementCompleted(_MostBonusesCollected, goalBonuses, collectedBonuses);
+    for (std::size_t i = 0; i < std::size(kLadders); ++i)
+        if (IsAchievementCompleted(figures[i], this->*kLadders[i].goal, this->*kLadders[i].collected)) return true;
+    return false;
 }
 
 bool GLB_Records::HasUncollectedAchievement() const {
-    return IsAchievementCompleted(MaxHightReached, goalHeight, collectedHeight) ||
-           IsAchievementCompleted(LongestTimeAlive, goalAlive, collectedAlive) ||
-           IsAchievementCompleted(MostEnemyDestroyed, goalDestroy, collectedDestroy) ||
-           IsAchievementCompleted(MostDmgReceived, goalDmgReceive, collectedDmgReceive) ||
-           IsAchievementCompleted(MostDmgRepaired, goalDmgRepair, collectedDmgRepair) ||
-           IsAchievementCompleted(MostBonusesCollected, goalBonuses, collectedBonuses);
+    for (const Ladder& l : kLadders)
+        if (IsAchievementCompleted(this->*l.record, this->*l.goal, this->*l.collected)) return true;
+    return false;
 }
 
 bool GLB_Records::IsNewRecord(std::int32_t& glbRecord, std::int32_t newRecord) {

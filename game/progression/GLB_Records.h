@@ -3,6 +3,7 @@
 // destroyed, damage received, damage repaired, bonuses collected), each with a ladder of
 // achievement goals and a collected flag per goal. One instance lives across all scenes.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,6 +52,17 @@ public:
                          std::int32_t _MostBonusesCollected);
     // True when some stored record reaches the first open goal of its ladder.
     bool HasUncollectedAchievement() const;
+
+    // One record category: its record, its goal ladder with the goals it is set to, and the
+    // collected flag of each goal. The rows are in category order, the order of the save files
+    // and of the records menu; a goal's coin reward depends only on its position.
+    struct Ladder {
+        std::int32_t GLB_Records::*record;
+        std::vector<std::int32_t> GLB_Records::*goal;
+        std::vector<bool> GLB_Records::*collected;
+        std::span<const std::int32_t> goals;  // rising
+    };
+    static std::span<const Ladder> Ladders();
 
 private:
     void InitGoalAchievements();

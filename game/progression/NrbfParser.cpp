@@ -19,8 +19,8 @@ bool IsRecord(std::uint8_t code, NrbfRecordType type) { return code == static_ca
 std::optional<NrbfRecord> NrbfParser::Parse(std::span<const std::uint8_t> bytes) {
     NrbfParser parser(bytes);
     if (!parser.ReadHeader() || !parser.ReadRecordsUntilEnd()) return std::nullopt;
-    // A stream ends at its message end; anything after it means the file is not what we wrote.
-    if (parser.in_.Remaining() != 0) return std::nullopt;
+    // The stream ends at its message end. Whatever follows is not looked at, as .NET's own
+    // reader does not: a file with a stray byte at its end still holds the player's values.
     return parser.BuildRecord();
 }
 
@@ -32,7 +32,9 @@ bool NrbfParser::ReadHeader() {
     if (!in_.ReadByte(recordType) || !IsRecord(recordType, NrbfRecordType::SerializedStreamHeader)) return false;
     if (!in_.ReadInt32(rootId_) || !in_.ReadInt32(headerId)) return false;
     if (!in_.ReadInt32(majorVersion) || !in_.ReadInt32(minorVersion)) return false;
-    return rootId_ != 0 && majorVersion == 1 && minorVersion == 0;
+    // As .NET reads it: only a major version above its own (1) is refused; the minor version
+    // and the header id are not looked at.
+    return rootId_ != 0 && majorVersion <= 1;
 }
 
 bool NrbfParser::ReadRecordsUntilEnd() {
@@ -216,9 +218,10 @@ bool NrbfParser::ReadElements(std::int32_t objectId, NrbfElementType type, std::
             if (!in_.ReadInt32(value)) return false;
             array.values.push_back(value);
         } else {
+            // Any byte but 0 is true, as .NET reads a boolean.
             std::uint8_t flag = 0;
-            if (!in_.ReadByte(flag) || flag > 1) return false;
-            array.values.push_back(flag);
+            if (!in_.ReadByte(flag)) return false;
+            array.values.push_back(flag != 0 ? 1 : 0);
         }
     }
     arrays_.emplace(objectId, std::move(array));

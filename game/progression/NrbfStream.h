@@ -26,7 +26,7 @@ inline constexpr std::size_t kNrbfMaxNameBytes = 1024;
 // elements are written as 1 for any non-zero value.
 std::vector<std::uint8_t> WriteNrbf(const NrbfRecord& record);
 
-// The record held by a stream, or nothing when the bytes are not exactly one well-formed
+// The record held by a stream, or nothing when the bytes do not start with one well-formed
 // stream whose root is a class whose members are all int32 or bool arrays. Never reads
-// outside `bytes`; bytes after the message end make the stream unreadable.
+// outside `bytes`; bytes after the message end are ignored, as .NET ignores them.
 std::optional<NrbfRecord> ReadNrbf(std::span<const std::uint8_t> bytes);

@@ -46,25 +46,20 @@ void SLM_Achievements::SaveAchievements() {
 
 bool SLM_Achievements::LoadAchievements() {
     GLB_Records* records = GLB_Records::instance;
-    if (!records || !SLM_SaveFile::Exists(kFileName)) return false;
-    std::optional<NrbfRecord> record = SLM_SaveFile::Read(kFileName, kClassName);
-    if (!record) return false;
-
-    // Every member is checked before any flag changes, so a damaged file changes nothing.
-    std::array<const std::vector<std::int32_t>*, kCategoryCount> stored{};
-    for (std::size_t i = 0; i < kCategoryCount; ++i) {
-        stored[i] = SLM_SaveFile::ArrayMember(*record, kMemberNames[i], NrbfElementType::Boolean, 0);
-        if (!stored[i]) {
-            engine::LogError("LoadAchievements: %s is missing or not a flag array", kMemberNames[i]);
-            return false;
+    if (!records) return false;
+    return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
+        // Every member is checked before any flag changes, so a damaged file changes nothing.
+        std::array<const std::vector<std::int32_t>*, kCategoryCount> stored{};
+        for (std::size_t i = 0; i < kCategoryCount; ++i) {
+            stored[i] = SLM_SaveFile::ArrayMember(record, kMemberNames[i], NrbfElementType::Boolean, 0);
+            if (!stored[i]) return false;
         }
-    }
-
-    std::array<std::vector<bool>*, kCategoryCount> live = LiveFlags(*records);
-    for (std::size_t i = 0; i < kCategoryCount; ++i) {
-        std::vector<bool>& flags = *live[i];
-        const std::vector<std::int32_t>& values = *stored[i];
-        for (std::size_t pos = 0; pos < values.size() && pos < flags.size(); ++pos) flags[pos] = values[pos] != 0;
-    }
-    return true;
+        std::array<std::vector<bool>*, kCategoryCount> live = LiveFlags(*records);
+        for (std::size_t i = 0; i < kCategoryCount; ++i) {
+            std::vector<bool>& flags = *live[i];
+            const std::vector<std::int32_t>& values = *stored[i];
+            for (std::size_t pos = 0; pos < values.size() && pos < flags.size(); ++pos) flags[pos] = values[pos] != 0;
+        }
+        return true;
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The options file "/options.sav": music playing, sound effects on, vibration on, and a spare flag.
+// The options file "/options.sav": music playing, sound effects on, vibration on, and a spare
+// flag. This layer only writes and reads the flags; the audio services decide what they hold
+// (game/audio/AudioOptions.h).
 #include <vector>
 
 class SLM_Options {
@@ -7,8 +9,8 @@ public:
     struct OptionsData {
         std::vector<bool> stats;  // 4 flags
     };
-    static void SaveOptions();
-    // Sets the music preference and the two switches as stored and answers true. A missing or
-    // unreadable file answers false and changes nothing. Starts or stops no music.
-    static bool LoadOptions();
+    static void SaveOptions(const OptionsData& data);
+    // With a readable file of at least four flags, sets `data` from it and answers true. A
+    // missing or unreadable file answers false and leaves `data` as it was.
+    static bool LoadOptions(OptionsData& data);
 };

@@ -27,13 +27,12 @@ void SLM_Player::SavePlayer(const GLB_PlayerInfo& player) {
 
 bool SLM_Player::LoadPlayer(std::vector<std::int32_t>& stats) {
     stats.assign(kStatCount, 0);
-    if (!SLM_SaveFile::Exists(kFileName)) return false;
-    std::optional<NrbfRecord> record = SLM_SaveFile::Read(kFileName, kClassName);
-    if (!record) return false;
-    // An array too short to hold every value is no profile: the caller keeps what it has.
-    const std::vector<std::int32_t>* stored =
-        SLM_SaveFile::ArrayMember(*record, "stats", NrbfElementType::Int32, kStatCount);
-    if (!stored) return false;
-    stats = *stored;
-    return true;
+    return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
+        // An array too short to hold every value is no profile: the caller keeps what it has.
+        const std::vector<std::int32_t>* stored =
+            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Int32, kStatCount);
+        if (!stored) return false;
+        stats = *stored;
+        return true;
+    });
 }

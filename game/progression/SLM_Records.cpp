@@ -24,18 +24,18 @@ void SLM_Records::SaveRecords() {
 
 bool SLM_Records::LoadRecords() {
     GLB_Records* records = GLB_Records::instance;
-    if (!records || !SLM_SaveFile::Exists(kFileName)) return false;
-    std::optional<NrbfRecord> record = SLM_SaveFile::Read(kFileName, kClassName);
-    if (!record) return false;
-    const std::vector<std::int32_t>* stored =
-        SLM_SaveFile::ArrayMember(*record, "stats", NrbfElementType::Int32, kStatCount);
-    if (!stored) return false;
-    const std::vector<std::int32_t>& stats = *stored;
-    records->MaxHightReached = stats[0];
-    records->LongestTimeAlive = stats[1];
-    records->MostEnemyDestroyed = stats[2];
-    records->MostDmgReceived = stats[3];
-    records->MostDmgRepaired = stats[4];
-    records->MostBonusesCollected = stats[5];
-    return true;
+    if (!records) return false;
+    return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
+        const std::vector<std::int32_t>* stored =
+            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Int32, kStatCount);
+        if (!stored) return false;
+        const std::vector<std::int32_t>& stats = *stored;
+        records->MaxHightReached = stats[0];
+        records->LongestTimeAlive = stats[1];
+        records->MostEnemyDestroyed = stats[2];
+        records->MostDmgReceived = stats[3];
+        records->MostDmgRepaired = stats[4];
+        records->MostBonusesCollected = stats[5];
+        return true;
+    });
 }

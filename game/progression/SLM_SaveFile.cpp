@@ -12,27 +12,62 @@ bool SLM_SaveFile::Exists(std::string_view fileName) { return engine::DataFiles:
 
 void SLM_SaveFile::Write(std::string_view fileName, const NrbfRecord& record) {
     std::string path = PathOf(fileName);
+    if (kept_.contains(path)) {
+        // Perhaps it can be moved aside now (the folder made writable again, say).
+        std::string whyNot;
+        if (!engine::DataFiles::MoveAside(path, kUnreadableLabel, whyNot)) {
+            engine::LogError("Save: %s not saved: the unreadable file there is kept as it is (%s)", path.c_str(),
+                             whyNot.c_str());
+            return;
+        }
+        kept_.erase(path);
+    }
     if (!engine::DataFiles::WriteAtomic(path, WriteNrbf(record)))
         engine::LogError("Save: could not write %s", path.c_str());
 }
 
-std::optional<NrbfRecord> SLM_SaveFile::Read(std::string_view fileName, std::string_view className) {
+bool SLM_SaveFile::Load(std::string_view fileName, std::string_view className,
+                        const std::function<bool(const NrbfRecord&)>& take) {
     std::string path = PathOf(fileName);
+    if (!engine::DataFiles::Exists(path)) return false;
+    std::string whyNot;
+    std::optional<NrbfRecord> record = ReadRecord(path, className, whyNot);
+    if (record && take(*record)) return true;
+    SetAside(path, record ? "it does not hold every value" : whyNot);
+    return false;
+}
+
+std::optional<NrbfRecord> SLM_SaveFile::Read(std::string_view fileName, std::string_view className) {
+    std::string whyNot;
+    return ReadRecord(PathOf(fileName), className, whyNot);
+}
+
+std::optional<NrbfRecord> SLM_SaveFile::ReadRecord(const std::string& path, std::string_view className,
+                                                   std::string& whyNot) {
     std::vector<std::uint8_t> bytes;
-    if (!engine::DataFiles::ReadAll(path, bytes, kMaxFileBytes)) {
-        engine::LogError("Load: could not read %s", path.c_str());
-        return std::nullopt;
-    }
+    if (!engine::DataFiles::ReadAll(path, bytes, kMaxFileBytes, whyNot)) return std::nullopt;
     std::optional<NrbfRecord> record = ReadNrbf(bytes);
     if (!record) {
-        engine::LogError("Load: %s is not a readable save file", path.c_str());
+        whyNot = "not a save stream";
         return std::nullopt;
     }
     if (record->className != className) {
-        engine::LogError("Load: %s holds another record", path.c_str());
+        whyNot = "it holds another record (" + record->className + ")";
         return std::nullopt;
     }
     return record;
+}
+
+void SLM_SaveFile::SetAside(const std::string& path, const std::string& whyUnusable) {
+    std::string whyNot;
+    if (std::optional<std::string> aside = engine::DataFiles::MoveAside(path, kUnreadableLabel, whyNot)) {
+        engine::LogError("Load: %s cannot be read (%s); kept as %s, going on without it", path.c_str(),
+                         whyUnusable.c_str(), aside->c_str());
+        return;
+    }
+    kept_.insert(path);
+    engine::LogError("Load: %s cannot be read (%s) nor moved aside (%s); it will not be saved over", path.c_str(),
+                     whyUnusable.c_str(), whyNot.c_str());
 }
 
 const std::vector<std::int32_t>* SLM_SaveFile::ArrayMember(const NrbfRecord& record, std::string_view memberName,

@@ -1,9 +1,17 @@
 #pragma once
 // What the save managers share: where a save file lives, writing a data record over it in one
 // atomic step, and reading one back only when it really is the record that file should hold.
+//
+// A player's progress is never thrown away: a save file that exists but cannot be used (damaged,
+// foreign, unreadable, not a file at all) is moved aside once to "<file>.unreadable-N" beside it
+// when it is loaded, where a player or a support engineer can recover it, and the game goes on
+// with the values it has. If it cannot be moved aside either, it is not written over: every save
+// of that file is skipped (and logged) until it can be.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +22,33 @@ class SLM_SaveFile {
 public:
     // Our files are a few hundred bytes; anything far larger is not one of them.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    // The label of a copy that was moved aside: "player.sav.unreadable-1".
+    static constexpr std::string_view kUnreadableLabel = "unreadable";
 
     // The data folder followed directly by the name ("/player.sav").
     static std::string PathOf(std::string_view fileName);
     static bool Exists(std::string_view fileName);
     // Replaces the file whole; a failed write leaves the old file and goes to the log only.
     static void Write(std::string_view fileName, const NrbfRecord& record);
-    // The file's record when it reads as a stream whose root object is of that class;
-    // nothing for a missing, oversized, garbled or foreign file.
+    // Reads the file and hands its record to `take`, which copies the values it needs and
+    // answers whether the record held them. True once `take` has; false for a missing file and
+    // for one that cannot be used, which is then set aside (see above) with one log line.
+    static bool Load(std::string_view fileName, std::string_view className,
+                     const std::function<bool(const NrbfRecord&)>& take);
+    // The file's record when it reads as a stream whose root object is of that class; nothing
+    // for a missing, oversized, garbled or foreign file. Changes nothing on the disk.
     static std::optional<NrbfRecord> Read(std::string_view fileName, std::string_view className);
     // The elements of a member that is an array of that type with at least minLength elements.
     static const std::vector<std::int32_t>* ArrayMember(const NrbfRecord& record, std::string_view memberName,
                                                         NrbfElementType elementType, std::size_t minLength);
+
+private:
+    // The record, or nothing with `whyNot` saying what is wrong with the file.
+    static std::optional<NrbfRecord> ReadRecord(const std::string& path, std::string_view className,
+                                                std::string& whyNot);
+    // Moves an unusable file aside; when that fails, keeps it from being saved over.
+    static void SetAside(const std::string& path, const std::string& whyUnusable);
+
+    // Unusable files that could not be moved aside, by path.
+    static inline std::set<std::string> kept_;
 };

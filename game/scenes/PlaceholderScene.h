@@ -1,5 +1,17 @@
 #pragma once
-// A stand-in scene: its name and index on screen, with buttons to move between scenes.
+// Stand-in scenes for the menus to come: a title, and buttons that lead on to other scenes.
 #include <string>
+#include <vector>
 
-void SetupPlaceholderScene(int index, const std::string& name);
+#include "game/core/Palette.h"
+
+struct PlaceholderScene {
+    struct Exit {
+        int scene;
+        std::string label;
+    };
+    std::string title;
+    std::vector<Exit> exits;  // top to bottom; the first is the primary one
+};
+
+void SetupPlaceholderScene(const PlaceholderScene& scene);

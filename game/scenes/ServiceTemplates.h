@@ -1,18 +1,19 @@
 #pragma once
-// The templates of the global services, in the order of every scene controller's `_Globals`:
-// 0 "_PlayerInfo", 1 "_Music", 2 "_Audio", 3 "_Records", 4 "_AdManager".
+// The templates of the global services, each with the probe that tells whether its service
+// already lives. Every function only describes: nothing is created or registered by calling it.
 #include <vector>
 
-#include "engine/core/ObjectTemplate.h"
+#include "game/core/GlobalsBootstrap.h"
 
 namespace ServiceTemplates {
 
-engine::ObjectTemplate PlayerInfo();  // PlayerInfoTemplate.cpp
-engine::ObjectTemplate Music();       // AudioTemplates.cpp: the looping music source
-engine::ObjectTemplate Audio();       // AudioTemplates.cpp: the shared effects source and its clips
-engine::ObjectTemplate Records();     // RecordsTemplate.cpp
+GlobalsBootstrap::ServiceTemplate PlayerInfo();  // the profile; it reads the player file itself
+GlobalsBootstrap::ServiceTemplate Music();       // the looping music source
+GlobalsBootstrap::ServiceTemplate Audio();       // the shared effects source and its clips
+GlobalsBootstrap::ServiceTemplate Records();     // records and goal ladders; reads its files at start
+GlobalsBootstrap::ServiceTemplate AdManager();   // the ad service; starts the ads SDK once per run
 
-// All five in index order; a service that the game does not have yet is an empty template.
-std::vector<engine::ObjectTemplate> Globals();
+// All five in index order (`Service`).
+std::vector<GlobalsBootstrap::ServiceTemplate> Globals();
 
 }  // namespace ServiceTemplates

@@ -1,5 +1,6 @@
 #include "game/scenes/SkyTemplates.h"
 
+#include <span>
 #include <string>
 
 #include "engine/audio/AudioLibrary.h"
@@ -211,6 +212,18 @@ ObjectTemplate Alien(int index) { return Pick(kAliens, index); }
 ObjectTemplate WhiteCloud(int index) { return Pick(kWhiteClouds, index); }
 ObjectTemplate BlackCloud(int index) { return Pick(kBlackClouds, index); }
 ObjectTemplate BlackHole(int index) { return Pick(kBlackHoles, index); }
+
+ObjectTemplate Named(const std::string& name) {
+    for (std::span<const SkyLook> looks :
+         {std::span<const SkyLook>(kBirds), std::span<const SkyLook>(kBalloons), std::span<const SkyLook>(kBlimps),
+          std::span<const SkyLook>(kAirplanes), std::span<const SkyLook>(kSatellites),
+          std::span<const SkyLook>(kAsteroidsBig), std::span<const SkyLook>(kAsteroidsSmall),
+          std::span<const SkyLook>(kAliens), std::span<const SkyLook>(kWhiteClouds),
+          std::span<const SkyLook>(kBlackClouds), std::span<const SkyLook>(kBlackHoles)})
+        for (const SkyLook& look : looks)
+            if (name == look.name) return Make(look);
+    return {};
+}
 
 ObjectTemplate FuelBonus() { return Make(kFuel); }
 ObjectTemplate RepairBonus() { return Make(kRepair); }

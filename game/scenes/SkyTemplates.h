@@ -2,6 +2,8 @@
 // Templates of everything the sky spawns: enemies, clouds, black holes, bonuses, and the
 // short-lived dust puff. Each builds its sprite, a sensor collider fitted to the drawing, a
 // weightless interpolated body, its tag, its sound and its behaviour.
+#include <string>
+
 #include "engine/core/ObjectTemplate.h"
 
 namespace SkyTemplates {
@@ -27,6 +29,10 @@ engine::ObjectTemplate BlackHole(int index);
 engine::ObjectTemplate FuelBonus();
 engine::ObjectTemplate RepairBonus();
 engine::ObjectTemplate CoinBonus(engine::ObjectTemplate floatingText = {});
+
+// The enemy, cloud or black hole of that name ("Enemy_Bird1", "Cloud3", "BlackHole2"); an
+// unknown name gives an empty template.
+engine::ObjectTemplate Named(const std::string& name);
 
 // The puff left where an enemy was struck; it removes itself.
 engine::ObjectTemplate DustCloud();

@@ -5,9 +5,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/world/GP_SpawnedObjects.h"
+#include "game/world/RocketHeading.h"
 
 namespace {
-constexpr float kUpwardLimit = 94.0f;  // degrees from upright within which the rocket points up
 constexpr float kHighestOffset = 15.0f;
 constexpr float kLowestOffset = -4.0f;
 constexpr float kLeanSpeed = 10.0f;  // units per second of game time
@@ -15,10 +15,10 @@ constexpr float kLeanSpeed = 10.0f;  // units per second of game time
 
 void GP_Boundry::Update() {
     const float r = rbPlayer ? rbPlayer->rotation() : 0.0f;
-    if (r > kUpwardLimit || r < -kUpwardLimit)
-        GoDown();
-    else
+    if (RocketPointsUpward(r))
         GoUp();
+    else
+        GoDown();
 }
 
 void GP_Boundry::GoUp() {

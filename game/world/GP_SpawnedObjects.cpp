@@ -16,6 +16,7 @@
 #include "game/core/Tags.h"
 #include "game/core/_Mix.h"
 #include "game/world/GP_SpawnedObjectsPool.h"
+#include "game/world/RocketHeading.h"
 #include "game/world/SkyRandom.h"
 
 using engine::GameObject;
@@ -26,13 +27,9 @@ namespace {
 constexpr float kMinSquaredSpacing = 10.0f;
 // No sky object is ever placed this close to the ground.
 constexpr float kGroundMargin = 4.0f;
-// The rocket points upward while its rotation lies within this many degrees of upright.
-constexpr float kUpwardLimit = 94.0f;
 // A sky crowded enough to reject every spot (all of a kind parked on the one line a narrow band
 // leaves) would otherwise hang the game; after this many draws the last spot is taken as it is.
 constexpr int kMaxPlacementAttempts = 2000;
-
-bool PointsUpward(float rotation) { return !(rotation > kUpwardLimit) && !(rotation < -kUpwardLimit); }
 }  // namespace
 
 GP_SpawnedObjects::GP_SpawnedObjects()
@@ -59,7 +56,7 @@ void GP_SpawnedObjects::OnEnable() {
 
 void GP_SpawnedObjects::Update() {
     if (_BoundryCollider) offsetY = _BoundryCollider->offset.y;
-    UpdateUp = PointsUpward(RocketRotation());
+    UpdateUp = RocketPointsUpward(RocketRotation());
 }
 
 void GP_SpawnedObjects::FixedUpdate() {
@@ -85,15 +82,14 @@ void GP_SpawnedObjects::InitEnemy(bool side, std::int32_t _speedForward, std::in
 
 void GP_SpawnedObjects::InitBonus(std::int32_t _hitValue) {
     hitValue = _hitValue;
-    objIsBonus = true;
+    kind = SkyKind::Bonus;
     IsActive = true;
     RandomizePosition();
 }
 
 void GP_SpawnedObjects::InitCloud(bool side, bool bCloud) {
-    objIsCloud = true;
+    kind = bCloud ? SkyKind::BlackCloud : SkyKind::Cloud;
     sideSwitch = side;
-    objIsBCloud = bCloud;
     objCanShrink = true;
     IsActive = true;
     RandomizePosition();
@@ -101,7 +97,7 @@ void GP_SpawnedObjects::InitCloud(bool side, bool bCloud) {
 
 void GP_SpawnedObjects::InitBlackHole(bool side) {
     InitPosition();
-    objIsBlackHole = true;
+    kind = SkyKind::BlackHole;
     sideSwitch = side;
     objCanRotate = true;
     objCanShrink = true;
@@ -208,26 +204,8 @@ void GP_SpawnedObjects::RandomizePosition() {
 }
 
 bool GP_SpawnedObjects::ClosestObject(Vector3 position) const {
-    if (objIsBonus || !_Pool) return false;
-    const GP_SpawnedObjectsPool::List* list = nullptr;
-    if (objIsCloud)
-        list = objIsBCloud ? &_Pool->lst_BlackClouds : &_Pool->lst_Clouds;
-    else if (objIsBCloud)
-        list = &_Pool->lst_BlackClouds;
-    else if (objIsBird)
-        list = &_Pool->lst_Birds;
-    else if (objIsPlain)
-        list = &_Pool->lst_Plains;
-    else if (objIsHotAirBalloon)
-        list = &_Pool->lst_HotAirBalloons;
-    else if (objIsSatelite)
-        list = &_Pool->lst_Satelites;
-    else if (objIsAsteroid)
-        list = &_Pool->lst_Asteroids;
-    else if (objIsAlien)
-        list = &_Pool->lst_Aliens;
-    else if (objIsBlackHole)
-        list = &_Pool->lst_BlackHoles;
+    // Bonuses, and objects of no kind, have no list: they may overlap anything.
+    const GP_SpawnedObjectsPool::List* list = _Pool ? _Pool->ListOf(kind) : nullptr;
     if (!list) return false;
 
     for (const GameObject* other : *list) {
@@ -247,9 +225,9 @@ void GP_SpawnedObjects::UpdateShrink() {
 }
 
 void GP_SpawnedObjects::UpdateClouds() {
-    if (!objIsCloud) return;
+    if (!objIsCloud()) return;
     speedForward = static_cast<float>(SkyRandom::Get().Range(4, 20));
-    if (!objIsBCloud && spriteRenderer) spriteRenderer->color.a = SkyRandom::Get().Range(0.6f, 0.9f);
+    if (!objIsBCloud() && spriteRenderer) spriteRenderer->color.a = SkyRandom::Get().Range(0.6f, 0.9f);
 }
 
 void GP_SpawnedObjects::UpdateZigZagMove() {
@@ -305,16 +283,16 @@ void GP_SpawnedObjects::DumpFields(engine::FieldWriter& w) const {
     w.Field("sideSwitch", sideSwitch);
     w.Field("IsActive", IsActive);
     w.Field("hitValue", static_cast<int>(hitValue));
-    w.Field("objIsBonus", objIsBonus);
-    w.Field("objIsCloud", objIsCloud);
-    w.Field("objIsBlackHole", objIsBlackHole);
-    w.Field("objIsBCloud", objIsBCloud);
-    w.Field("objIsBird", objIsBird);
-    w.Field("objIsPlain", objIsPlain);
-    w.Field("objIsHotAirBalloon", objIsHotAirBalloon);
-    w.Field("objIsSatelite", objIsSatelite);
-    w.Field("objIsAsteroid", objIsAsteroid);
-    w.Field("objIsAlien", objIsAlien);
+    w.Field("objIsBonus", objIsBonus());
+    w.Field("objIsCloud", objIsCloud());
+    w.Field("objIsBlackHole", objIsBlackHole());
+    w.Field("objIsBCloud", objIsBCloud());
+    w.Field("objIsBird", objIsBird());
+    w.Field("objIsPlain", objIsPlain());
+    w.Field("objIsHotAirBalloon", objIsHotAirBalloon());
+    w.Field("objIsSatelite", objIsSatelite());
+    w.Field("objIsAsteroid", objIsAsteroid());
+    w.Field("objIsAlien", objIsAlien());
     w.Field("objIsZigZagMove", objIsZigZagMove);
     w.Field("objZigZagNot0", objZigZagNot0);
     w.Field("objCanShrink", objCanShrink);

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/world/SkyKind.h"
 
 namespace engine {
 class Camera;
@@ -76,16 +77,18 @@ public:
 
     // Fields the rocket and the spawners read or set directly.
     std::int32_t hitValue = 0;
-    bool objIsBonus = false;
-    bool objIsCloud = false;
-    bool objIsBlackHole = false;
-    bool objIsBCloud = false;
-    bool objIsBird = false;
-    bool objIsPlain = false;
-    bool objIsHotAirBalloon = false;
-    bool objIsSatelite = false;
-    bool objIsAsteroid = false;
-    bool objIsAlien = false;
+    SkyKind kind = SkyKind::None;
+    // The kind as flags; a storm cloud is a cloud too.
+    bool objIsBonus() const { return kind == SkyKind::Bonus; }
+    bool objIsCloud() const { return kind == SkyKind::Cloud || kind == SkyKind::BlackCloud; }
+    bool objIsBlackHole() const { return kind == SkyKind::BlackHole; }
+    bool objIsBCloud() const { return kind == SkyKind::BlackCloud; }
+    bool objIsBird() const { return kind == SkyKind::Bird; }
+    bool objIsPlain() const { return kind == SkyKind::Plain; }
+    bool objIsHotAirBalloon() const { return kind == SkyKind::HotAirBalloon; }
+    bool objIsSatelite() const { return kind == SkyKind::Satelite; }
+    bool objIsAsteroid() const { return kind == SkyKind::Asteroid; }
+    bool objIsAlien() const { return kind == SkyKind::Alien; }
     engine::ObjectTemplate dustCloud;
     engine::AudioClip* audio_Sound = nullptr;
     engine::ObjectTemplate FloatingTextPrefab;

@@ -1,21 +1,51 @@
 #include "game/world/GP_SpawnedObjectsPool.h"
 
+namespace {
+
+using List = GP_SpawnedObjectsPool::List;
+
+struct PoolList {
+    List GP_SpawnedObjectsPool::*list;
+    const char* name;
+};
+
+// One row per pooled kind, in the order of SkyKind.
+// clang-format off
+constexpr PoolList kLists[kPooledSkyKinds] = {
+    {&GP_SpawnedObjectsPool::lst_Clouds, "lst_Clouds"},
+    {&GP_SpawnedObjectsPool::lst_BlackClouds, "lst_BlackClouds"},
+    {&GP_SpawnedObjectsPool::lst_Birds, "lst_Birds"},
+    {&GP_SpawnedObjectsPool::lst_Plains, "lst_Plains"},
+    {&GP_SpawnedObjectsPool::lst_HotAirBalloons, "lst_HotAirBalloons"},
+    {&GP_SpawnedObjectsPool::lst_Satelites, "lst_Satelites"},
+    {&GP_SpawnedObjectsPool::lst_Asteroids, "lst_Asteroids"},
+    {&GP_SpawnedObjectsPool::lst_Aliens, "lst_Aliens"},
+    {&GP_SpawnedObjectsPool::lst_BlackHoles, "lst_BlackHoles"},
+};
+// clang-format on
+
+bool Pooled(SkyKind kind) { return static_cast<int>(kind) >= 0 && static_cast<int>(kind) < kPooledSkyKinds; }
+
+}  // namespace
+
 void GP_SpawnedObjectsPool::Awake() {
     // Whatever the scene held, a flight starts with empty registries.
-    for (List* l : {&lst_Clouds, &lst_BlackClouds, &lst_Birds, &lst_Plains, &lst_HotAirBalloons, &lst_Satelites,
-                    &lst_Asteroids, &lst_Aliens, &lst_BlackHoles})
-        *l = List();
+    for (const PoolList& row : kLists) this->*row.list = List();
+}
+
+void GP_SpawnedObjectsPool::Add(SkyKind kind, engine::GameObject& obj) {
+    if (List* list = MutableListOf(kind)) list->push_back(&obj);
+}
+
+const List* GP_SpawnedObjectsPool::ListOf(SkyKind kind) const {
+    return Pooled(kind) ? &(this->*kLists[static_cast<int>(kind)].list) : nullptr;
+}
+
+List* GP_SpawnedObjectsPool::MutableListOf(SkyKind kind) {
+    return Pooled(kind) ? &(this->*kLists[static_cast<int>(kind)].list) : nullptr;
 }
 
 void GP_SpawnedObjectsPool::DumpFields(engine::FieldWriter& w) const {
     // The lists hold object references; their sizes are what a reader can check.
-    w.Field("lst_Clouds", static_cast<int>(lst_Clouds.size()));
-    w.Field("lst_BlackClouds", static_cast<int>(lst_BlackClouds.size()));
-    w.Field("lst_Birds", static_cast<int>(lst_Birds.size()));
-    w.Field("lst_Plains", static_cast<int>(lst_Plains.size()));
-    w.Field("lst_HotAirBalloons", static_cast<int>(lst_HotAirBalloons.size()));
-    w.Field("lst_Satelites", static_cast<int>(lst_Satelites.size()));
-    w.Field("lst_Asteroids", static_cast<int>(lst_Asteroids.size()));
-    w.Field("lst_Aliens", static_cast<int>(lst_Aliens.size()));
-    w.Field("lst_BlackHoles", static_cast<int>(lst_BlackHoles.size()));
+    for (const PoolList& row : kLists) w.Field(row.name, static_cast<int>((this->*row.list).size()));
 }

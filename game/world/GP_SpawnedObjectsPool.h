@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/world/SkyKind.h"
 
 namespace engine {
 class GameObject;
@@ -16,17 +17,24 @@ public:
     void Awake() override;
     void DumpFields(engine::FieldWriter& w) const override;
 
-    void AddCloud(engine::GameObject& cloud) { lst_Clouds.push_back(&cloud); }
-    void AddBlackCloud(engine::GameObject& cloud) { lst_BlackClouds.push_back(&cloud); }
-    void AddBird(engine::GameObject& newobj) { lst_Birds.push_back(&newobj); }
-    void AddPlains(engine::GameObject& newobj) { lst_Plains.push_back(&newobj); }
-    void AddHotAirBalloons(engine::GameObject& newobj) { lst_HotAirBalloons.push_back(&newobj); }
-    void AddSatelites(engine::GameObject& newobj) { lst_Satelites.push_back(&newobj); }
-    void AddAsteroids(engine::GameObject& newobj) { lst_Asteroids.push_back(&newobj); }
-    void AddAliens(engine::GameObject& newobj) { lst_Aliens.push_back(&newobj); }
-    void AddBlackHole(engine::GameObject& newobj) { lst_BlackHoles.push_back(&newobj); }
-
     using List = std::vector<engine::GameObject*>;
+
+    // Appends the object to its kind's list; bonuses and objects of no kind are in no list.
+    void Add(SkyKind kind, engine::GameObject& obj);
+    // The list of a kind, or null for a kind without one.
+    const List* ListOf(SkyKind kind) const;
+
+    void AddCloud(engine::GameObject& cloud) { Add(SkyKind::Cloud, cloud); }
+    void AddBlackCloud(engine::GameObject& cloud) { Add(SkyKind::BlackCloud, cloud); }
+    void AddBird(engine::GameObject& newobj) { Add(SkyKind::Bird, newobj); }
+    void AddPlains(engine::GameObject& newobj) { Add(SkyKind::Plain, newobj); }
+    void AddHotAirBalloons(engine::GameObject& newobj) { Add(SkyKind::HotAirBalloon, newobj); }
+    void AddSatelites(engine::GameObject& newobj) { Add(SkyKind::Satelite, newobj); }
+    void AddAsteroids(engine::GameObject& newobj) { Add(SkyKind::Asteroid, newobj); }
+    void AddAliens(engine::GameObject& newobj) { Add(SkyKind::Alien, newobj); }
+    void AddBlackHole(engine::GameObject& newobj) { Add(SkyKind::BlackHole, newobj); }
+
+    // One list per pooled kind, in the order of SkyKind.
     List lst_Clouds;
     List lst_BlackClouds;
     List lst_Birds;
@@ -36,4 +44,7 @@ public:
     List lst_Asteroids;
     List lst_Aliens;
     List lst_BlackHoles;
+
+private:
+    List* MutableListOf(SkyKind kind);
 };

@@ -40,12 +40,7 @@ void GP_SpawnerClouds::GenerateClouds(const engine::ObjectTemplate& gobjClouds, 
         // In play and placed at once, so each is spaced only from the clouds made before it.
         cloud->InitCloud(i % 2 == 1, _bCloud);
         lst_StageClouds.push_back(cloud);
-        if (_Pool) {
-            if (_bCloud)
-                _Pool->AddBlackCloud(obj);
-            else
-                _Pool->AddCloud(obj);
-        }
+        if (_Pool) _Pool->Add(cloud->kind, obj);
     }
     bStageClouds = true;
 }
@@ -58,7 +53,7 @@ void GP_SpawnerClouds::GenerateBlackHoles(const engine::ObjectTemplate& gobjClou
         if (!hole) continue;
         hole->InitBlackHole(i % 2 == 1);
         lst_StageBlackHoles.push_back(hole);
-        if (_Pool) _Pool->AddBlackHole(obj);
+        if (_Pool) _Pool->Add(SkyKind::BlackHole, obj);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "game/world/GP_SpawnerEnemy.h"
 
+#include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -8,12 +10,103 @@
 #include "game/world/GP_SpawnedObjects.h"
 #include "game/world/GP_SpawnedObjectsPool.h"
 
+namespace {
+// The last ten birds of stage 1's list only fly near the ground, below this height.
+constexpr std::int32_t kNearGroundBirds = 10;
+constexpr std::int32_t kNearGroundTop = 30;
+}  // namespace
+
+// --- the stages: who flies where, when, how fast and how hard they hit ---
+
+using S = GP_SpawnerEnemy;
+
+// Bands are inclusive: stage 2 is in play from 31 to 399. Stage 1 has its own check (below).
+// Blimps are balloons when spots are spaced, so stage 3 is of the balloons' kind.
+// clang-format off
+const S::StageRow S::kStages[8] = {
+    {1, SkyKind::Bird,          INT_MIN, 339,     &S::bStage1, &S::lst_Stage1, &S::FinishNearGround},
+    {2, SkyKind::HotAirBalloon, 31,      399,     &S::bStage2, &S::lst_Stage2, nullptr},
+    {3, SkyKind::HotAirBalloon, 61,      529,     &S::bStage3, &S::lst_Stage3, nullptr},
+    {4, SkyKind::Plain,         51,      479,     &S::bStage4, &S::lst_Stage4, nullptr},
+    {5, SkyKind::Satelite,      501,     INT_MAX, &S::bStage5, &S::lst_Stage5, &S::FinishSatellites},
+    {6, SkyKind::Asteroid,      541,     INT_MAX, &S::bStage6, &S::lst_Stage6, &S::FinishAsteroids},
+    {7, SkyKind::Alien,         601,     INT_MAX, &S::bStage7, &S::lst_Stage7, &S::FinishAliens},
+    {8, SkyKind::Alien,         671,     INT_MAX, &S::bStage8, &S::lst_Stage8, &S::FinishAliens},
+};
+
+// Stage, template, count, forward speed, upward speed (negative sinks), damage of one contact.
+const S::Group S::kGroups[] = {
+    {1, &S::gobjEnemy_Bird1,          6, 24,  0,   1},
+    {1, &S::gobjEnemy_Bird2,          6, 30,  0,   2},
+    {1, &S::gobjEnemy_Bird1,          5, 24,  0,   1},  // the near-ground group
+    {1, &S::gobjEnemy_Bird2,          5, 30,  0,   2},
+    {2, &S::gobjEnemy_HotAirBalloon1, 5, 3,   -4,  3},
+    {2, &S::gobjEnemy_HotAirBalloon2, 5, 5,   -8,  4},
+    {2, &S::gobjEnemy_HotAirBalloon3, 5, 8,   -12, 5},
+    {3, &S::gobjEnemy_Blimp1,         2, -10, 0,   8},
+    {3, &S::gobjEnemy_Blimp2,         2, -12, 0,   10},
+    {4, &S::gobjEnemy_MGreenAirplane, 8, 50,  0,   9},
+    {4, &S::gobjEnemy_MBlueAirplane,  8, 50,  0,   12},
+    {5, &S::gobjEnemy_Satellite1,     5, 20,  0,   20},
+    {5, &S::gobjEnemy_Satellite2,     5, 50,  0,   25},
+    {6, &S::gobjEnemy_Asteroid_11,    4, 24,  -18, 20},
+    {6, &S::gobjEnemy_Asteroid_12,    4, 30,  -20, 25},
+    {6, &S::gobjEnemy_Asteroid_21,    4, 24,  -18, 20},
+    {6, &S::gobjEnemy_Asteroid_22,    4, 30,  -20, 25},
+    {7, &S::gobjEnemy_Alien1,         3, 30,  30,  15},
+    {7, &S::gobjEnemy_Alien2,         3, 40,  40,  20},
+    {7, &S::gobjEnemy_Alien3,         3, 50,  50,  25},
+    {7, &S::gobjEnemy_Alien4,         3, 55,  55,  30},
+    {7, &S::gobjEnemy_Alien5,         3, 60,  60,  35},
+    {8, &S::gobjEnemy_Alien6,         3, 65,  65,  40},
+    {8, &S::gobjEnemy_Alien7,         3, 70,  70,  45},
+    {8, &S::gobjEnemy_Alien8,         3, 70,  70,  50},
+    {8, &S::gobjEnemy_Alien9,         3, 70,  70,  55},
+};
+
+const S::TemplateField kTemplateFields[] = {
+    {&S::gobjEnemy_Bird1,          "Enemy_Bird1"},
+    {&S::gobjEnemy_Bird2,          "Enemy_Bird2"},
+    {&S::gobjEnemy_HotAirBalloon1, "Enemy_HotAirBalloon1"},
+    {&S::gobjEnemy_HotAirBalloon2, "Enemy_HotAirBalloon2"},
+    {&S::gobjEnemy_HotAirBalloon3, "Enemy_HotAirBalloon3"},
+    {&S::gobjEnemy_Blimp1,         "Enemy_Blimp1"},
+    {&S::gobjEnemy_Blimp2,         "Enemy_Blimp2"},
+    {&S::gobjEnemy_MGreenAirplane, "Enemy_MGreenAirplane"},
+    {&S::gobjEnemy_MBlueAirplane,  "Enemy_MBlueAirplane"},
+    {&S::gobjEnemy_Asteroid_11,    "Enemy_Asteroid_11"},
+    {&S::gobjEnemy_Asteroid_12,    "Enemy_Asteroid_12"},
+    {&S::gobjEnemy_Asteroid_21,    "Enemy_Asteroid_21"},
+    {&S::gobjEnemy_Asteroid_22,    "Enemy_Asteroid_22"},
+    {&S::gobjEnemy_Satellite1,     "Enemy_Satellite1"},
+    {&S::gobjEnemy_Satellite2,     "Enemy_Satellite2"},
+    {&S::gobjEnemy_Alien1,         "Enemy_Alien1"},
+    {&S::gobjEnemy_Alien2,         "Enemy_Alien2"},
+    {&S::gobjEnemy_Alien3,         "Enemy_Alien3"},
+    {&S::gobjEnemy_Alien4,         "Enemy_Alien4"},
+    {&S::gobjEnemy_Alien5,         "Enemy_Alien5"},
+    {&S::gobjEnemy_Alien6,         "Enemy_Alien6"},
+    {&S::gobjEnemy_Alien7,         "Enemy_Alien7"},
+    {&S::gobjEnemy_Alien8,         "Enemy_Alien8"},
+    {&S::gobjEnemy_Alien9,         "Enemy_Alien9"},
+};
+// clang-format on
+
+std::span<const S::TemplateField> GP_SpawnerEnemy::TemplateFields() { return kTemplateFields; }
+
+const S::StageRow& GP_SpawnerEnemy::StageOf(int number) {
+    // Views of a number outside 1 to 8 answer for stage 8, as the last row.
+    const int i = number < 1 ? 0 : (number > 8 ? 7 : number - 1);
+    return kStages[i];
+}
+
 void GP_SpawnerEnemy::Awake() {
-    bStage1 = bStage1_1 = bStage2 = bStage3 = bStage4 = bStage5 = bStage6 = bStage7 = bStage8 = false;
+    for (const StageRow& stage : kStages) {
+        this->*stage.flag = false;
+        this->*stage.list = StageList();
+    }
+    bStage1_1 = false;
     nStage1_1 = 0;
-    for (StageList* l :
-         {&lst_Stage1, &lst_Stage2, &lst_Stage3, &lst_Stage4, &lst_Stage5, &lst_Stage6, &lst_Stage7, &lst_Stage8})
-        *l = StageList();
     rocketPosition = 0;
 }
 
@@ -41,72 +134,38 @@ void GP_SpawnerEnemy::Update() {
     CheckStage8();
 }
 
-// --- the stages: who flies where, how fast and how hard they hit ---
-
-void GP_SpawnerEnemy::GenerateStage1() {
-    GenerateBirds(1, gobjEnemy_Bird1, 6, 24, 1);
-    GenerateBirds(1, gobjEnemy_Bird2, 6, 30, 2);
-    // The last ten birds of the list only fly near the ground.
-    nStage1_1 = 10;
-    GenerateBirds(1, gobjEnemy_Bird1, 5, 24, 1);
-    GenerateBirds(1, gobjEnemy_Bird2, 5, 30, 2);
+void GP_SpawnerEnemy::GenerateStage(int number) {
+    const StageRow& stage = StageOf(number);
+    for (const Group& g : kGroups)
+        if (g.stage == number)
+            GenerateGroup(stage.kind, number, this->*g.gobjEnemy, g.count, g.speedForward, g.speedUp, g.hitValue);
+    if (stage.finish) stage.finish(*this, this->*stage.list);
 }
 
-void GP_SpawnerEnemy::GenerateStage2() {
-    GenerateBalloons(2, gobjEnemy_HotAirBalloon1, 5, 3, -4, 3);
-    GenerateBalloons(2, gobjEnemy_HotAirBalloon2, 5, 5, -8, 4);
-    GenerateBalloons(2, gobjEnemy_HotAirBalloon3, 5, 8, -12, 5);
-}
+void GP_SpawnerEnemy::FinishNearGround(GP_SpawnerEnemy& self, StageList&) { self.nStage1_1 = kNearGroundBirds; }
 
-void GP_SpawnerEnemy::GenerateStage3() {
-    // Blimps count as balloons when spots are spaced.
-    GenerateBalloons(3, gobjEnemy_Blimp1, 2, -10, 0, 8);
-    GenerateBalloons(3, gobjEnemy_Blimp2, 2, -12, 0, 10);
-}
-
-void GP_SpawnerEnemy::GenerateStage4() {
-    GeneratePlains(4, gobjEnemy_MGreenAirplane, 8, 50, 9);
-    GeneratePlains(4, gobjEnemy_MBlueAirplane, 8, 50, 12);
-}
-
-void GP_SpawnerEnemy::GenerateStage5() {
-    GenerateSattelites(5, gobjEnemy_Satellite1, 5, 20, 20);
-    GenerateSattelites(5, gobjEnemy_Satellite2, 5, 50, 25);
-    for (GP_SpawnedObjects* s : lst_Stage5) {
+void GP_SpawnerEnemy::FinishSatellites(GP_SpawnerEnemy&, StageList& satellites) {
+    // Their speeds are drawn anew at each placement, and they spin.
+    for (GP_SpawnedObjects* s : satellites) {
         s->HasZigZagMove(false);
         s->CanRotate();
     }
 }
 
-void GP_SpawnerEnemy::GenerateStage6() {
-    GenerateAsteroids(6, gobjEnemy_Asteroid_11, 4, 24, -18, 20);
-    GenerateAsteroids(6, gobjEnemy_Asteroid_12, 4, 30, -20, 25);
-    GenerateAsteroids(6, gobjEnemy_Asteroid_21, 4, 24, -18, 20);
-    GenerateAsteroids(6, gobjEnemy_Asteroid_22, 4, 30, -20, 25);
-    for (size_t j = 0; j < lst_Stage6.size(); ++j) {
-        lst_Stage6[j]->CanShrink();
+void GP_SpawnerEnemy::FinishAsteroids(GP_SpawnerEnemy&, StageList& asteroids) {
+    // The big ones (the first eight) come larger than the small ones.
+    for (size_t j = 0; j < asteroids.size(); ++j) {
+        asteroids[j]->CanShrink();
         if (j < 8)
-            lst_Stage6[j]->SetShrinkProperties(0.8f, 1.3f, 0.0f);
+            asteroids[j]->SetShrinkProperties(0.8f, 1.3f, 0.0f);
         else
-            lst_Stage6[j]->SetShrinkProperties(0.5f, 1.0f, 0.0f);
+            asteroids[j]->SetShrinkProperties(0.5f, 1.0f, 0.0f);
     }
 }
 
-void GP_SpawnerEnemy::GenerateStage7() {
-    GenerateAliens(7, gobjEnemy_Alien1, 3, 30, 30, 15);
-    GenerateAliens(7, gobjEnemy_Alien2, 3, 40, 40, 20);
-    GenerateAliens(7, gobjEnemy_Alien3, 3, 50, 50, 25);
-    GenerateAliens(7, gobjEnemy_Alien4, 3, 55, 55, 30);
-    GenerateAliens(7, gobjEnemy_Alien5, 3, 60, 60, 35);
-    for (GP_SpawnedObjects* a : lst_Stage7) a->HasZigZagMove(true);
-}
-
-void GP_SpawnerEnemy::GenerateStage8() {
-    GenerateAliens(8, gobjEnemy_Alien6, 3, 65, 65, 40);
-    GenerateAliens(8, gobjEnemy_Alien7, 3, 70, 70, 45);
-    GenerateAliens(8, gobjEnemy_Alien8, 3, 70, 70, 50);
-    GenerateAliens(8, gobjEnemy_Alien9, 3, 70, 70, 55);
-    for (GP_SpawnedObjects* a : lst_Stage8) a->HasZigZagMove(true);
+void GP_SpawnerEnemy::FinishAliens(GP_SpawnerEnemy&, StageList& aliens) {
+    // Zig-zag movers whose speeds stay as created.
+    for (GP_SpawnedObjects* a : aliens) a->HasZigZagMove(true);
 }
 
 // --- bands ---
@@ -115,17 +174,17 @@ void GP_SpawnerEnemy::CheckStage1() {
     const size_t total = lst_Stage1.size();
     const size_t nearGround = static_cast<size_t>(nStage1_1) < total ? static_cast<size_t>(nStage1_1) : total;
     const size_t mainCount = total - nearGround;
-    if (rocketPosition < 340) {
+    if (rocketPosition <= kStages[0].highest) {
         if (!bStage1) {
             for (size_t i = 0; i < mainCount; ++i) lst_Stage1[i]->SetActive(true);
             bStage1 = true;
         }
-        if (rocketPosition < 30) {
+        if (rocketPosition < kNearGroundTop) {
             if (!bStage1_1) {
                 bStage1_1 = true;
                 for (size_t i = mainCount; i < total; ++i) lst_Stage1[i]->SetActive(true);
             }
-        } else if (rocketPosition > 30 && bStage1_1) {
+        } else if (rocketPosition > kNearGroundTop && bStage1_1) {
             bStage1_1 = false;
             for (size_t i = mainCount; i < total; ++i) lst_Stage1[i]->SetActive(false);
         }
@@ -136,66 +195,24 @@ void GP_SpawnerEnemy::CheckStage1() {
     }
 }
 
-void GP_SpawnerEnemy::CheckStage2() { SwitchStage(rocketPosition > 30 && rocketPosition < 400, bStage2, lst_Stage2); }
-void GP_SpawnerEnemy::CheckStage3() { SwitchStage(rocketPosition > 60 && rocketPosition < 530, bStage3, lst_Stage3); }
-void GP_SpawnerEnemy::CheckStage4() { SwitchStage(rocketPosition > 50 && rocketPosition < 480, bStage4, lst_Stage4); }
-void GP_SpawnerEnemy::CheckStage5() { SwitchStage(rocketPosition > 500, bStage5, lst_Stage5); }
-void GP_SpawnerEnemy::CheckStage6() { SwitchStage(rocketPosition > 540, bStage6, lst_Stage6); }
-void GP_SpawnerEnemy::CheckStage7() { SwitchStage(rocketPosition > 600, bStage7, lst_Stage7); }
-void GP_SpawnerEnemy::CheckStage8() { SwitchStage(rocketPosition > 670, bStage8, lst_Stage8); }
-
-void GP_SpawnerEnemy::SwitchStage(bool inBand, bool& flag, const StageList& list) {
+void GP_SpawnerEnemy::CheckStage(int number) {
+    const StageRow& stage = StageOf(number);
+    const bool inBand = rocketPosition >= stage.lowest && rocketPosition <= stage.highest;
+    bool& flag = this->*stage.flag;
     if (inBand == flag) return;
     // Switching in places every object at once, in list order; switching out only clears flags.
-    for (GP_SpawnedObjects* s : list) s->SetActive(inBand);
+    for (GP_SpawnedObjects* s : this->*stage.list) s->SetActive(inBand);
     flag = inBand;
 }
 
 // --- groups ---
 
 void GP_SpawnerEnemy::AddList(std::int32_t listStage, GP_SpawnedObjects* newObject) {
-    switch (listStage) {
-        case 1: lst_Stage1.push_back(newObject); break;
-        case 2: lst_Stage2.push_back(newObject); break;
-        case 3: lst_Stage3.push_back(newObject); break;
-        case 4: lst_Stage4.push_back(newObject); break;
-        case 5: lst_Stage5.push_back(newObject); break;
-        case 6: lst_Stage6.push_back(newObject); break;
-        case 7: lst_Stage7.push_back(newObject); break;
-        case 8: lst_Stage8.push_back(newObject); break;
-        default: break;
-    }
+    if (listStage < 1 || listStage > 8) return;
+    (this->*StageOf(listStage).list).push_back(newObject);
 }
 
-void GP_SpawnerEnemy::GenerateBirds(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
-                                    std::int32_t _count, std::int32_t _speedForward, std::int32_t _hitValue) {
-    GenerateGroup(Kind::Bird, listStage, gobjEnemy, _count, _speedForward, 0, _hitValue);
-}
-void GP_SpawnerEnemy::GenerateBalloons(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
-                                       std::int32_t _count, std::int32_t _speedForward, std::int32_t _speedUp,
-                                       std::int32_t _hitValue) {
-    GenerateGroup(Kind::Balloon, listStage, gobjEnemy, _count, _speedForward, _speedUp, _hitValue);
-}
-void GP_SpawnerEnemy::GeneratePlains(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
-                                     std::int32_t _count, std::int32_t _speedForward, std::int32_t _hitValue) {
-    GenerateGroup(Kind::Plain, listStage, gobjEnemy, _count, _speedForward, 0, _hitValue);
-}
-void GP_SpawnerEnemy::GenerateSattelites(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
-                                         std::int32_t _count, std::int32_t _speedForward, std::int32_t _hitValue) {
-    GenerateGroup(Kind::Satellite, listStage, gobjEnemy, _count, _speedForward, 0, _hitValue);
-}
-void GP_SpawnerEnemy::GenerateAsteroids(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
-                                        std::int32_t _count, std::int32_t _speedForward, std::int32_t _speedUp,
-                                        std::int32_t _hitValue) {
-    GenerateGroup(Kind::Asteroid, listStage, gobjEnemy, _count, _speedForward, _speedUp, _hitValue);
-}
-void GP_SpawnerEnemy::GenerateAliens(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
-                                     std::int32_t _count, std::int32_t _speedForward, std::int32_t _speedUp,
-                                     std::int32_t _hitValue) {
-    GenerateGroup(Kind::Alien, listStage, gobjEnemy, _count, _speedForward, _speedUp, _hitValue);
-}
-
-void GP_SpawnerEnemy::GenerateGroup(Kind kind, std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
+void GP_SpawnerEnemy::GenerateGroup(SkyKind kind, std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
                                     std::int32_t count, std::int32_t speedForward, std::int32_t speedUp,
                                     std::int32_t hitValue) {
     for (std::int32_t i = 0; i < count; ++i) {
@@ -203,52 +220,15 @@ void GP_SpawnerEnemy::GenerateGroup(Kind kind, std::int32_t listStage, const eng
         GP_SpawnedObjects* spawned = obj.GetComponent<GP_SpawnedObjects>();
         if (!spawned) continue;
         spawned->InitEnemy(i % 2 == 1, speedForward, speedUp, hitValue);
-        switch (kind) {
-            case Kind::Bird: spawned->objIsBird = true; break;
-            case Kind::Balloon: spawned->objIsHotAirBalloon = true; break;
-            case Kind::Plain: spawned->objIsPlain = true; break;
-            case Kind::Satellite: spawned->objIsSatelite = true; break;
-            case Kind::Asteroid: spawned->objIsAsteroid = true; break;
-            case Kind::Alien: spawned->objIsAlien = true; break;
-        }
+        spawned->kind = kind;
         AddList(listStage, spawned);
-        if (!_Pool) continue;
-        switch (kind) {
-            case Kind::Bird: _Pool->AddBird(obj); break;
-            case Kind::Balloon: _Pool->AddHotAirBalloons(obj); break;
-            case Kind::Plain: _Pool->AddPlains(obj); break;
-            case Kind::Satellite: _Pool->AddSatelites(obj); break;
-            case Kind::Asteroid: _Pool->AddAsteroids(obj); break;
-            case Kind::Alien: _Pool->AddAliens(obj); break;
-        }
+        if (_Pool) _Pool->Add(kind, obj);
     }
 }
 
-const GP_SpawnerEnemy::StageList& GP_SpawnerEnemy::Stage(int n) const {
-    switch (n) {
-        case 1: return lst_Stage1;
-        case 2: return lst_Stage2;
-        case 3: return lst_Stage3;
-        case 4: return lst_Stage4;
-        case 5: return lst_Stage5;
-        case 6: return lst_Stage6;
-        case 7: return lst_Stage7;
-        default: return lst_Stage8;
-    }
-}
+const GP_SpawnerEnemy::StageList& GP_SpawnerEnemy::Stage(int n) const { return this->*StageOf(n).list; }
 
-bool GP_SpawnerEnemy::StageInPlay(int n) const {
-    switch (n) {
-        case 1: return bStage1;
-        case 2: return bStage2;
-        case 3: return bStage3;
-        case 4: return bStage4;
-        case 5: return bStage5;
-        case 6: return bStage6;
-        case 7: return bStage7;
-        default: return bStage8;
-    }
-}
+bool GP_SpawnerEnemy::StageInPlay(int n) const { return this->*StageOf(n).flag; }
 
 void GP_SpawnerEnemy::DumpFields(engine::FieldWriter& w) const {
     w.Field("bStage1", bStage1);

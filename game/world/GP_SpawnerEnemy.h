@@ -1,11 +1,14 @@
 #pragma once
 // Creates every enemy of a flight at its start (eight stage groups, all hidden) and switches each
-// stage in or out of play as the rocket's rounded height enters or leaves the stage's band.
+// stage in or out of play as the rocket's rounded height enters or leaves the stage's band. The
+// stages are rows of one table (GP_SpawnerEnemy.cpp): band, flag, list and groups of each.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/world/SkyKind.h"
 
 namespace engine {
 class GameObject;
@@ -35,6 +38,14 @@ public:
     engine::Rigidbody2D* rbRocket = nullptr;
     GP_SpawnedObjectsPool* _Pool = nullptr;
 
+    // Every template field with the name of the sky object it is meant to hold ("Enemy_Bird1"
+    // for gobjEnemy_Bird1), so a scene can fill them all in one loop.
+    struct TemplateField {
+        engine::ObjectTemplate GP_SpawnerEnemy::*field;
+        const char* objectName;
+    };
+    static std::span<const TemplateField> TemplateFields();
+
     using StageList = std::vector<GP_SpawnedObjects*>;
     // Read-only views for tests.
     const StageList& Stage(int n) const;  // n from 1 to 8
@@ -43,43 +54,59 @@ public:
     std::int32_t RocketPosition() const { return rocketPosition; }
 
 private:
-    void GenerateStage1();
-    void GenerateStage2();
-    void GenerateStage3();
-    void GenerateStage4();
-    void GenerateStage5();
-    void GenerateStage6();
-    void GenerateStage7();
-    void GenerateStage8();
+    // One group of a stage: `count` enemies made from one template field.
+    struct Group {
+        int stage;
+        engine::ObjectTemplate GP_SpawnerEnemy::*gobjEnemy;
+        std::int32_t count;
+        std::int32_t speedForward;
+        std::int32_t speedUp;
+        std::int32_t hitValue;
+    };
+    // One stage: what its enemies are, when they are in play, and where its flag and list are.
+    struct StageRow {
+        int number;
+        SkyKind kind;
+        std::int32_t lowest, highest;  // the band of rounded heights, both ends included
+        bool GP_SpawnerEnemy::*flag;
+        StageList GP_SpawnerEnemy::*list;
+        void (*finish)(GP_SpawnerEnemy& self, StageList& list);  // once its groups exist; null for none
+    };
+    static const StageRow kStages[8];
+    static const Group kGroups[];
+    static const StageRow& StageOf(int number);  // number from 1 to 8
+
+    void GenerateStage1() { GenerateStage(1); }
+    void GenerateStage2() { GenerateStage(2); }
+    void GenerateStage3() { GenerateStage(3); }
+    void GenerateStage4() { GenerateStage(4); }
+    void GenerateStage5() { GenerateStage(5); }
+    void GenerateStage6() { GenerateStage(6); }
+    void GenerateStage7() { GenerateStage(7); }
+    void GenerateStage8() { GenerateStage(8); }
     void CheckStage1();
-    void CheckStage2();
-    void CheckStage3();
-    void CheckStage4();
-    void CheckStage5();
-    void CheckStage6();
-    void CheckStage7();
-    void CheckStage8();
+    void CheckStage2() { CheckStage(2); }
+    void CheckStage3() { CheckStage(3); }
+    void CheckStage4() { CheckStage(4); }
+    void CheckStage5() { CheckStage(5); }
+    void CheckStage6() { CheckStage(6); }
+    void CheckStage7() { CheckStage(7); }
+    void CheckStage8() { CheckStage(8); }
     void AddList(std::int32_t listStage, GP_SpawnedObjects* newObject);
 
-    void GenerateBirds(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t _count,
-                       std::int32_t _speedForward, std::int32_t _hitValue);
-    void GenerateBalloons(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t _count,
-                          std::int32_t _speedForward, std::int32_t _speedUp, std::int32_t _hitValue);
-    void GeneratePlains(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t _count,
-                        std::int32_t _speedForward, std::int32_t _hitValue);
-    void GenerateSattelites(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t _count,
-                            std::int32_t _speedForward, std::int32_t _hitValue);
-    void GenerateAsteroids(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t _count,
-                           std::int32_t _speedForward, std::int32_t _speedUp, std::int32_t _hitValue);
-    void GenerateAliens(std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t _count,
-                        std::int32_t _speedForward, std::int32_t _speedUp, std::int32_t _hitValue);
-
-    // One group: hidden enemies with alternating facing, flagged by kind and registered in the pool.
-    enum class Kind { Bird, Balloon, Plain, Satellite, Asteroid, Alien };
-    void GenerateGroup(Kind kind, std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy, std::int32_t count,
-                       std::int32_t speedForward, std::int32_t speedUp, std::int32_t hitValue);
+    // Every group of the stage in table order, then the stage's finishing step.
+    void GenerateStage(int number);
+    // One group: hidden enemies with alternating facing, of the stage's kind, registered in the pool.
+    void GenerateGroup(SkyKind kind, std::int32_t listStage, const engine::ObjectTemplate& gobjEnemy,
+                       std::int32_t count, std::int32_t speedForward, std::int32_t speedUp, std::int32_t hitValue);
     // Puts the stage in play when the height enters its band and out of play when it leaves.
-    static void SwitchStage(bool inBand, bool& flag, const StageList& list);
+    void CheckStage(int number);
+
+    // What a stage sets once its groups exist.
+    static void FinishNearGround(GP_SpawnerEnemy& self, StageList& birds);
+    static void FinishSatellites(GP_SpawnerEnemy& self, StageList& satellites);
+    static void FinishAsteroids(GP_SpawnerEnemy& self, StageList& asteroids);
+    static void FinishAliens(GP_SpawnerEnemy& self, StageList& aliens);
 
     bool bStage1 = false;
     bool bStage1_1 = false;

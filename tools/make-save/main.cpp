@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
     }
 
     engine::DataFiles::SetFolder(argv[2]);
+    // A game running on that folder would save over this file, or this one over the game's.
+    std::string claimError;
+    if (!engine::DataFiles::ClaimFolder(claimError))
+        return Fail("cannot use " + std::string(argv[2]) + ": " + claimError);
     SLM_Player::SavePlayer(player);
     if (!engine::DataFiles::Exists(engine::DataFiles::Folder() + "/player.sav"))
         return Fail("could not write the player file into " + std::string(argv[2]));

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "SceneryCommands.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/InstanceLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -144,12 +146,13 @@ void DumpSpawned(JsonValue& out) {
 }
 
 // What the game keeps in its data folder: how many files, and each file's size in bytes by name.
+// The instance lock's empty file holds nothing of the game's and is left out.
 void DumpFiles(JsonValue& out) {
     std::vector<std::pair<std::string, int>> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(DataFiles::Folder(), ec)) {
         std::error_code sizeError;
-        if (!entry.is_regular_file(sizeError)) continue;
+        if (!entry.is_regular_file(sizeError) || entry.path().filename() == InstanceLock::kFileName) continue;
         auto size = entry.file_size(sizeError);
         if (!sizeError) files.emplace_back(entry.path().filename().string(), static_cast<int>(size));
     }
@@ -159,37 +162,37 @@ void DumpFiles(JsonValue& out) {
     for (auto& [name, size] : files) out.Set(name, size);
 }
 
-}  // namespace
+// The driver's own targets by name; anything else is a component or service by class name.
+// A new target is one function above and one row here.
+struct DumpTarget {
+    const char* name;
+    void (*fill)(JsonValue& out);
+};
+const DumpTarget kDumpTargets[] = {
+    {"scene", DumpScene}, {"rocket", DumpRocket}, {"ui", DumpUi},       {"spawned", DumpSpawned},
+    {"files", DumpFiles}, {"camera", DumpCamera}, {"blips", DumpBlips},
+};
 
-bool BuildDump(const std::string& target, JsonValue& out) {
-    if (target == "scene") {
-        DumpScene(out);
-        return true;
-    }
-    if (target == "rocket") {
-        DumpRocket(out);
-        return true;
-    }
-    if (target == "ui") {
-        DumpUi(out);
-        return true;
-    }
-    if (target == "spawned") {
-        DumpSpawned(out);
-        return true;
-    }
-    if (target == "files") {
-        DumpFiles(out);
-        return true;
-    }
-    // A component or service by class name: the first live one in creation order, which for a
-    // service is the registered instance (a later duplicate removes itself).
+// A component or service by class name: the first live one in creation order, which for a
+// service is the registered instance (a later duplicate removes itself).
+bool DumpComponent(const std::string& className, JsonValue& out) {
     for (Component* c : World::Components()) {
-        if (c->lifecycle().destroyed || c->TypeName() != target) continue;
+        if (c->lifecycle().destroyed || c->TypeName() != className) continue;
         out.Set("activeInScene", c->gameObject().activeInHierarchy());
         JsonFieldWriter w(out);
         c->DumpFields(w);
         return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool BuildDump(const std::string& target, JsonValue& out) {
+    for (const DumpTarget& t : kDumpTargets)
+        if (target == t.name) {
+            t.fill(out);
+            return true;
+        }
+    return DumpComponent(target, out);
 }

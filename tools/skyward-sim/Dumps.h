@@ -1,5 +1,6 @@
 #pragma once
-// The driver's dump targets: scene, rocket, spawned, ui, and every component by class name.
+// The driver's dump targets: scene, rocket, spawned, ui, files, camera, blips, and every component
+// by class name.
 #include <string>
 
 #include "JsonValue.h"

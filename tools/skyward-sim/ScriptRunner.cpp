@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Dumps.h"
+#include "SceneryCommands.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -95,11 +97,24 @@ bool Compare(const JsonValue& actual, const std::string& op, const std::string& 
 
 }  // namespace
 
+// The script's commands. A new command is one row here and one method.
+const ScriptRunner::Command ScriptRunner::kCommands[] = {
+    {"wait", &ScriptRunner::Wait},        {"frames", &ScriptRunner::Frames},  {"press", &ScriptRunner::Press},
+    {"release", &ScriptRunner::Release},  {"key", &ScriptRunner::KeyCommand}, {"click", &ScriptRunner::Click},
+    {"dump", &ScriptRunner::DumpCommand}, {"expect", &ScriptRunner::Expect},  {"screenshot", &ScriptRunner::Screenshot},
+    {"place", &ScriptRunner::Place},      {"ads", &ScriptRunner::Ads},
+    {"quit", &ScriptRunner::Quit},
+};
+
 void ScriptRunner::Frame() { App::Frame(1.0f / static_cast<float>(options_.fps)); }
 
-bool ScriptRunner::Fail(int lineNo, const std::string& message) {
-    err_ << "skyward-sim: line " << lineNo << ": " << message << "\n";
-    return false;
+ScriptRunner::Result ScriptRunner::Bad(const Line& line, const std::string& why) {
+    return Fail(line, why + " in \"" + line.text + "\"");
+}
+
+ScriptRunner::Result ScriptRunner::Fail(const Line& line, const std::string& message) {
+    err_ << "skyward-sim: line " << line.number << ": " << message << "\n";
+    return ScriptError;
 }
 
 ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
@@ -114,112 +129,145 @@ ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
     return Ok;
 }
 
-ScriptRunner::Result ScriptRunner::RunLine(const std::string& line, int lineNo) {
-    std::vector<std::string> w = Split(line);
-    if (w.empty()) return Ok;
-    const std::string& cmd = w[0];
-    auto bad = [&](const std::string& why) {
-        Fail(lineNo, why + " in \"" + line + "\"");
-        return ScriptError;
-    };
+ScriptRunner::Result ScriptRunner::RunLine(const std::string& text, int lineNo) {
+    const std::vector<std::string> words = Split(text);
+    if (words.empty()) return Ok;
+    const Line line{words, text, lineNo};
+    for (const Command& c : kCommands)
+        if (words[0] == c.name) return (this->*c.run)(line);
+    return Bad(line, "unknown command " + words[0]);
+}
 
-    if (cmd == "wait") {
-        double s;
-        if (w.size() != 2 || !ParseDouble(w[1], s) || s < 0) return bad("wait needs seconds >= 0");
-        // Whole frames of the virtual clock, rounded to the nearest frame.
-        long frames = std::lround(s * options_.fps);
-        for (long i = 0; i < frames; ++i) Frame();
-        return Ok;
+ScriptRunner::Result ScriptRunner::Wait(const Line& line) {
+    const auto& w = line.words;
+    double s;
+    if (w.size() != 2 || !ParseDouble(w[1], s) || s < 0) return Bad(line, "wait needs seconds >= 0");
+    // Whole frames of the virtual clock, rounded to the nearest frame.
+    long frames = std::lround(s * options_.fps);
+    for (long i = 0; i < frames; ++i) Frame();
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Frames(const Line& line) {
+    const auto& w = line.words;
+    long n;
+    if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return Bad(line, "frames needs a count >= 0");
+    for (long i = 0; i < n; ++i) Frame();
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Press(const Line& line) {
+    const auto& w = line.words;
+    double x, y;
+    if (w.size() != 3 || !ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return Bad(line, "press needs X Y fractions");
+    if (x < 0 || x > 1 || y < 0 || y > 1) return Bad(line, "press fractions must lie in [0, 1]");
+    Input::SetPointer(true, WindowFractionToView(x, y));
+    return Ok;
+}
+
+// `place rocket X Y`: the rocket's body to world (X, Y), its velocity and rotation kept, for a
+// look at any height without flying there.
+ScriptRunner::Result ScriptRunner::Place(const Line& line) {
+    const auto& w = line.words;
+    double x, y;
+    if (w.size() != 4 || w[1] != "rocket" || !ParseDouble(w[2], x) || !ParseDouble(w[3], y))
+        return Bad(line, "place needs rocket X Y");
+    std::string error;
+    if (!PlaceRocket(static_cast<float>(x), static_cast<float>(y), error)) return Fail(line, error);
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Release(const Line& line) {
+    if (line.words.size() != 1) return Bad(line, "release takes no arguments");
+    Input::SetPointer(false, Input::pointerPosition());
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::KeyCommand(const Line& line) {
+    const auto& w = line.words;
+    Key k;
+    if (w.size() != 3 || !KeyByName(w[1], k) || (w[2] != "down" && w[2] != "up"))
+        return Bad(line, "key needs left|right|escape|enter and down|up");
+    Input::SetKey(k, w[2] == "down");
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Click(const Line& line) {
+    const auto& w = line.words;
+    if (w.size() != 2) return Bad(line, "click needs a handler name");
+    Button* b = UiSystem::FindButton(w[1]);
+    if (!b) return Fail(line, "no visible, interactable button bound to " + w[1]);
+    // Through the real input path: down on its centre for a frame, then up.
+    Vector2 centre = UiSystem::ButtonCentre(*b);
+    Input::SetPointer(true, centre);
+    Frame();
+    Input::SetPointer(false, centre);
+    Frame();
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::DumpCommand(const Line& line) {
+    const auto& w = line.words;
+    if (w.size() != 2) return Bad(line, "dump needs one target");
+    JsonValue fields = JsonObject{};
+    if (!BuildDump(w[1], fields)) return Fail(line, "unknown dump target " + w[1]);
+    JsonValue outLine = JsonObject{};
+    outLine.Set("dump", w[1]);
+    outLine.Set("frame", Time::frameCount);
+    outLine.Set("time", Time::time);
+    for (auto& kv : std::get<JsonObject>(fields.v)) outLine.Set(kv.first, kv.second);
+    out_ << outLine.Dump() << "\n";
+    out_.flush();
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Expect(const Line& line) {
+    const auto& w = line.words;
+    if (w.size() < 5) return Bad(line, "expect needs TARGET KEY OP VALUE");
+    JsonValue fields = JsonObject{};
+    if (!BuildDump(w[1], fields)) return Fail(line, "unknown dump target " + w[1]);
+    const std::string& op = w[3];
+    if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
+        return Bad(line, "expect operator must be one of == != < <= > >=");
+    std::string expected = w[4];
+    for (size_t i = 5; i < w.size(); ++i) expected += " " + w[i];
+    const JsonValue* actual = fields.Find(w[2]);
+    if (!actual) return Fail(line, "dump " + w[1] + " has no field " + w[2]);
+    std::string shown;
+    if (!Compare(*actual, op, expected, shown)) {
+        err_ << "skyward-sim: line " << line.number << ": expectation failed: " << w[1] << "." << w[2] << " = " << shown
+             << ", expected " << op << " " << expected << " (frame " << Time::frameCount << ", time " << Time::time
+             << ")\n";
+        return ExpectFailed;
     }
-    if (cmd == "frames") {
-        long n;
-        if (w.size() != 2 || !ParseInt(w[1], n) || n < 0) return bad("frames needs a count >= 0");
-        for (long i = 0; i < n; ++i) Frame();
-        return Ok;
-    }
-    if (cmd == "press") {
-        double x, y;
-        if (w.size() != 3 || !ParseDouble(w[1], x) || !ParseDouble(w[2], y)) return bad("press needs X Y fractions");
-        if (x < 0 || x > 1 || y < 0 || y > 1) return bad("press fractions must lie in [0, 1]");
-        Input::SetPointer(true, WindowFractionToView(x, y));
-        return Ok;
-    }
-    if (cmd == "release") {
-        if (w.size() != 1) return bad("release takes no arguments");
-        Input::SetPointer(false, Input::pointerPosition());
-        return Ok;
-    }
-    if (cmd == "key") {
-        Key k;
-        if (w.size() != 3 || !KeyByName(w[1], k) || (w[2] != "down" && w[2] != "up"))
-            return bad("key needs left|right|escape|enter and down|up");
-        Input::SetKey(k, w[2] == "down");
-        return Ok;
-    }
-    if (cmd == "click") {
-        if (w.size() != 2) return bad("click needs a handler name");
-        Button* b = UiSystem::FindButton(w[1]);
-        if (!b) {
-            Fail(lineNo, "no visible, interactable button bound to " + w[1]);
-            return ScriptError;
-        }
-        // Through the real input path: down on its centre for a frame, then up.
-        Vector2 centre = UiSystem::ButtonCentre(*b);
-        Input::SetPointer(true, centre);
-        Frame();
-        Input::SetPointer(false, centre);
-        Frame();
-        return Ok;
-    }
-    if (cmd == "dump" || cmd == "expect") {
-        if (cmd == "dump" && w.size() != 2) return bad("dump needs one target");
-        if (cmd == "expect" && w.size() < 5) return bad("expect needs TARGET KEY OP VALUE");
-        JsonValue fields = JsonObject{};
-        if (!BuildDump(w[1], fields)) {
-            Fail(lineNo, "unknown dump target " + w[1]);
-            return ScriptError;
-        }
-        if (cmd == "dump") {
-            JsonValue outLine = JsonObject{};
-            outLine.Set("dump", w[1]);
-            outLine.Set("frame", Time::frameCount);
-            outLine.Set("time", Time::time);
-            for (auto& kv : std::get<JsonObject>(fields.v)) outLine.Set(kv.first, kv.second);
-            out_ << outLine.Dump() << "\n";
-            out_.flush();
-            return Ok;
-        }
-        const std::string& op = w[3];
-        if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
-            return bad("expect operator must be one of == != < <= > >=");
-        std::string expected = w[4];
-        for (size_t i = 5; i < w.size(); ++i) expected += " " + w[i];
-        const JsonValue* actual = fields.Find(w[2]);
-        if (!actual) {
-            Fail(lineNo, "dump " + w[1] + " has no field " + w[2]);
-            return ScriptError;
-        }
-        std::string shown;
-        if (!Compare(*actual, op, expected, shown)) {
-            err_ << "skyward-sim: line " << lineNo << ": expectation failed: " << w[1] << "." << w[2] << " = " << shown
-                 << ", expected " << op << " " << expected << " (frame " << Time::frameCount << ", time " << Time::time
-                 << ")\n";
-            return ExpectFailed;
-        }
-        return Ok;
-    }
-    if (cmd == "screenshot") {
-        if (w.size() != 2) return bad("screenshot needs a file name");
-        RenderSystem::RenderFrame();
-        if (!App::SaveScreenshot(w[1])) {
-            Fail(lineNo, "could not write " + w[1]);
-            return ScriptError;
-        }
-        return Ok;
-    }
-    if (cmd == "quit") {
-        quit_ = true;
-        return Ok;
-    }
-    return bad("unknown command " + cmd);
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Screenshot(const Line& line) {
+    const auto& w = line.words;
+    if (w.size() != 2) return Bad(line, "screenshot needs a file name");
+    RenderSystem::RenderFrame();
+    if (!App::SaveScreenshot(w[1])) return Fail(line, "could not write " + w[1]);
+    return Ok;
+}
+
+// What the next rewarded-video request does: load and play to its end (the default), fail to
+// load, or load and be closed by the viewer half-way. It holds for that one request.
+ScriptRunner::Result ScriptRunner::Ads(const Line& line) {
+    const auto& w = line.words;
+    using Next = MobileAds::NextRequest;
+    static const std::pair<const char*, Next> kOutcomes[] = {
+        {"loaded", Next::PlayToEnd}, {"fail", Next::FailToLoad}, {"close-early", Next::CloseEarly}};
+    if (w.size() == 2)
+        for (const auto& [name, next] : kOutcomes)
+            if (w[1] == name) {
+                MobileAds::SetNextRequest(next);
+                return Ok;
+            }
+    return Bad(line, "ads needs loaded|fail|close-early");
+}
+
+ScriptRunner::Result ScriptRunner::Quit(const Line&) {
+    quit_ = true;
+    return Ok;
 }

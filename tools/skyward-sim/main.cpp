@@ -92,6 +92,12 @@ int main(int argc, char** argv) {
         if (ec) return Usage("cannot create data folder " + dataDir);
     }
     engine::DataFiles::SetFolder(dataDir);
+    // One game per data folder, the driver included: a second one would save over the first.
+    std::string claimError;
+    if (!engine::DataFiles::ClaimFolder(claimError)) {
+        std::cerr << "skyward-sim: cannot use the data folder " << dataDir << ": " << claimError << "; not started\n";
+        return 2;
+    }
 
     engine::World::Reset();
     engine::Random::InitState(seed);

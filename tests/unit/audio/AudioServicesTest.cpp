@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
@@ -31,8 +32,8 @@ protected:
     void SetUp() override {
         World::Reset();
         DataFiles::SetFolder(folder.path);
-        GlobalsBootstrap::EnsureGlobal(1, ServiceTemplates::Music());
-        GlobalsBootstrap::EnsureGlobal(2, ServiceTemplates::Audio());
+        GlobalsBootstrap::EnsureGlobal(Service::Music, ServiceTemplates::Music());
+        GlobalsBootstrap::EnsureGlobal(Service::Audio, ServiceTemplates::Audio());
         music = GLB_Music::instance;
         audio = GLB_AudioHandler::instance;
         ASSERT_NE(music, nullptr);
@@ -91,11 +92,11 @@ TEST_F(AudioServicesTest, TemplatesGiveTheServicesTheirSourcesAndSounds) {
 }
 
 TEST_F(AudioServicesTest, TheBootstrapSeesTheRegisteredServicesAndMakesNoSecond) {
-    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(1));
-    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(2));
-    GlobalsBootstrap::EnsureGlobals(ServiceTemplates::Globals(), 3);
+    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(Service::Music, ServiceTemplates::Music()));
+    EXPECT_TRUE(GlobalsBootstrap::IsRegistered(Service::Audio, ServiceTemplates::Audio()));
+    GlobalsBootstrap::EnsureGlobals(ServiceTemplates::Globals(), Service::Audio);
     // A duplicate made by hand removes itself and leaves the registered one in place.
-    World::Instantiate(ServiceTemplates::Music());
+    World::Instantiate(ServiceTemplates::Music().object);
     World::RunFrame(0.0f);
     int musicObjects = 0;
     for (const auto& o : World::Objects())
@@ -155,7 +156,7 @@ TEST_F(AudioServicesTest, TheStoredMusicFlagBecomesThePreferenceOnLoad) {
     music->IsEnabled = true;
     audio->SetEnabled(true);
     audio->CanVibrate = true;
-    ASSERT_TRUE(SLM_Options::LoadOptions());
+    ASSERT_TRUE(AudioOptions::Load());
     EXPECT_FALSE(music->IsEnabled);
     EXPECT_FALSE(audio->IsEnabled());
     EXPECT_FALSE(audio->CanVibrate);

@@ -44,4 +44,24 @@ TEST_F(DelayedDestroyTest, RemovalOfAnObjectThatWentEarlierComesToNothing) {
     }
 }
 
+// A component kept by its serial is found while it lives and never after, also once its memory
+// went to a component made later.
+TEST_F(DelayedDestroyTest, AComponentKeptByItsSerialIsFoundOnlyWhileItLives) {
+    struct Probe : Component {};
+    std::vector<Probe*> probes;
+    for (int i = 0; i < 5; ++i) probes.push_back(&GameObject::Create("o" + std::to_string(i)).AddComponent<Probe>());
+    const unsigned long long gone = probes[2]->lifecycle().serial;
+    const unsigned long long kept = probes[3]->lifecycle().serial;
+    EXPECT_EQ(World::FindLive(gone), probes[2]);
+    World::Destroy(probes[2]->gameObject());
+    EXPECT_EQ(World::FindLive(gone), probes[2]);  // it lives until the end of the frame
+    World::RunFrame(0.1f);
+    EXPECT_EQ(World::FindLive(gone), nullptr);
+    Probe& next = GameObject::Create("next").AddComponent<Probe>();
+    EXPECT_EQ(World::FindLive(gone), nullptr);
+    EXPECT_EQ(World::FindLive(next.lifecycle().serial), &next);
+    EXPECT_EQ(World::FindLive(kept), probes[3]);
+    EXPECT_EQ(World::FindLive(0), nullptr);
+}
+
 }  // namespace

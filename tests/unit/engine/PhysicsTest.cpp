@@ -136,6 +136,12 @@ TEST_F(PhysicsTest, RaycastAllReturnsEveryHitNearestFirstFilteredByLayer) {
     ASSERT_EQ(layer3.size(), 1u);
     EXPECT_EQ(&layer3[0].collider->gameObject(), &other);
     EXPECT_TRUE(Physics2D::RaycastAll({0, 0}, {0, 1}, 2.0f).empty());
+    // Into a kept list: the last cast's hits are replaced, not added to.
+    std::vector<RaycastHit2D> kept;
+    Physics2D::RaycastAll({0, 0}, {0, 1}, 20.0f, Physics2D::kAllLayers, kept);
+    Physics2D::RaycastAll({0, 0}, {0, 1}, 4.0f, Physics2D::kAllLayers, kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(&kept[0].collider->gameObject(), &near);
 }
 
 TEST_F(PhysicsTest, InterpolatedBodiesDrawBetweenTheirLastTwoSteps) {

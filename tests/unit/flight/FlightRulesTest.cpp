@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "../progression/TemporaryFolder.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,8 @@ protected:
         Input::Reset();
         DataFiles::SetFolder(folder.path);
         if (rocketWithAd)
-            World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>()->rocketWithAd = true;
+            World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>()->rocketWithAd =
+                true;
         radar = &GameObject::Create("RadarPos");
         radar->transform().SetPosition({3, 5, 1});
         GameObject& rocketObj = GameObject::Create("Rocket");
@@ -111,11 +113,11 @@ TEST_F(FlightRulesTest, StartTakesTheProfilesValues) {
     EXPECT_FALSE(rocket->MoveShip);
 }
 
-TEST_F(FlightRulesTest, ALowerStartMovesRocketAndRadarButNotTheHeight) {
+TEST_F(FlightRulesTest, ALowerStartMovesTheRocketButNotTheRadarNorTheHeight) {
     Build(true);
     EXPECT_EQ(body->position().y, -0.71f);
-    EXPECT_EQ(radar->transform().position().y, 140.0f);
-    EXPECT_EQ(radar->transform().position().x, 3.0f);
+    // The radar stays where the scene put it, on the rocket (it rides with the camera there).
+    EXPECT_EQ(radar->transform().position(), Vector3(3, 5, 1));
     World::RunFrame(0.02f);
     EXPECT_EQ(game->CurrentHeight, -1);
     EXPECT_EQ(game->MaxHeight, 0);
@@ -260,7 +262,8 @@ TEST_F(FlightRulesTest, TheEndCreditsAtLeastFiveHeightCoinsOnceAndSavesTheProfil
         EXPECT_EQ(rocket->wingsSpeed, 0.0f);
         // The profile file holds the new total.
         World::Reset();
-        GLB_PlayerInfo& reloaded = *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        GLB_PlayerInfo& reloaded =
+            *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
         EXPECT_EQ(reloaded.TotalCoins, 100 + row.credited);
     }
 }
@@ -408,6 +411,19 @@ TEST_F(FlightRulesTest, OutOfFuelTheRocketTumblesClockwiseFasterEveryStep) {
     rocket->FixedUpdate();
     EXPECT_EQ(body->angularVelocity(), 0.0f);
     EXPECT_EQ(rocket->rotateNoFuel(), 630.0f);
+}
+
+TEST_F(FlightRulesTest, TheEndCreditOfAProfileNearTheLimitStopsAtTheLimitAndIsSaved) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    profile->TotalCoins = kMax - 20;
+    game->MaxHeight = 40;
+    game->CoinsColected = 17;
+    game->EndGame();
+    EXPECT_EQ(profile->TotalCoins, kMax) << "57 coins more than the limit allows";
+    World::Reset();
+    GLB_PlayerInfo& reloaded =
+        *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
+    EXPECT_EQ(reloaded.TotalCoins, kMax) << "a negative total would load as 0";
 }
 
 }  // namespace

@@ -37,31 +37,25 @@ protected:
     void SetUp() override {
         World::Reset();
         Records::awakeSteps = Ads::awakeSteps = 0;
-        GlobalsBootstrap::SetInstanceProbe(3, &Records::Registered);
-        GlobalsBootstrap::SetInstanceProbe(4, &Ads::Registered);
         // Slots 0 to 2 stay empty: an empty template creates nothing.
-        globals = {{}, {}, {}, Template<Records>(), Template<Ads>()};
+        globals = {{}, {}, {}, {Template<Records>(), &Records::Registered}, {Template<Ads>(), &Ads::Registered}};
     }
-    void TearDown() override {
-        World::Reset();
-        GlobalsBootstrap::SetInstanceProbe(3, nullptr);
-        GlobalsBootstrap::SetInstanceProbe(4, nullptr);
-    }
+    void TearDown() override { World::Reset(); }
     static int LiveObjectsNamed(const std::string& name) {
         int n = 0;
         for (auto& o : World::Objects()) n += !o->isDestroyed() && o->name() == name;
         return n;
     }
-    std::vector<ObjectTemplate> globals;
+    std::vector<GlobalsBootstrap::ServiceTemplate> globals;
 };
 
 TEST_F(GlobalsBootstrapTest, CreatesOnlyTheMissingServicesBelowTheScenesCount) {
-    GlobalsBootstrap::EnsureGlobals(globals, 4);  // like the records menu: indices 0 to 3
+    GlobalsBootstrap::EnsureGlobals(globals, Service::Records);  // like the records menu: indices 0 to 3
     EXPECT_NE(Records::instance, nullptr);
     EXPECT_EQ(Ads::instance, nullptr);
     EXPECT_EQ(LiveObjectsNamed("_Records"), 1);
-    GlobalsBootstrap::EnsureGlobals(globals, 5);  // like the main menu: all five
-    GlobalsBootstrap::EnsureGlobals(globals, 5);
+    GlobalsBootstrap::EnsureGlobals(globals, Service::AdManager);  // like the main menu: all five
+    GlobalsBootstrap::EnsureGlobals(globals, Service::AdManager);
     World::RunFrame(0.016f);
     EXPECT_EQ(LiveObjectsNamed("_Records"), 1);
     EXPECT_EQ(LiveObjectsNamed("_AdManager"), 1);
@@ -73,7 +67,7 @@ TEST_F(GlobalsBootstrapTest, ServicesSurviveASceneLoadAndADuplicateRemovesItself
     World::RegisterScene(0, "a", [] {});
     World::RegisterScene(1, "b", [] {});
     World::LoadSceneNow(0);
-    GlobalsBootstrap::EnsureGlobals(globals, 5);
+    GlobalsBootstrap::EnsureGlobals(globals, Service::AdManager);
     Records* first = Records::instance;
     World::LoadScene(1);
     World::RunFrame(0.016f);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "../progression/TemporaryFolder.h"
@@ -24,7 +26,7 @@ protected:
 
     // A profile created the way the bootstrap creates it (defaults, then the player file).
     static GLB_PlayerInfo& NewProfile() {
-        return *World::Instantiate(ServiceTemplates::PlayerInfo()).GetComponent<GLB_PlayerInfo>();
+        return *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     }
     static void SetAllLevels(GLB_PlayerInfo& p, std::int32_t rocketLevel, std::int32_t bonusLevel) {
         p.rocketSpeed = p.rocketBoost = p.rocketWings = p.rocketShield = rocketLevel;
@@ -190,7 +192,7 @@ TEST_F(PlayerInfoTest, InitPlayerInfoResetsProgressButKeepsTheAdStart) {
 TEST_F(PlayerInfoTest, ASecondProfileRemovesItselfAndKeepsTheFirst) {
     GLB_PlayerInfo& first = NewProfile();
     first.TotalCoins = 42;
-    GameObject& secondObject = World::Instantiate(ServiceTemplates::PlayerInfo());
+    GameObject& secondObject = World::Instantiate(ServiceTemplates::PlayerInfo().object);
     World::RunFrame(0.016f);  // removal happens at the end of the frame
     EXPECT_EQ(GLB_PlayerInfo::instance, &first);
     EXPECT_EQ(GLB_PlayerInfo::Instance(), &first);
@@ -202,6 +204,44 @@ TEST_F(PlayerInfoTest, ASecondProfileRemovesItselfAndKeepsTheFirst) {
     World::Destroy(first.gameObject());
     World::RunFrame(0.016f);
     EXPECT_EQ(GLB_PlayerInfo::instance, nullptr);
+}
+
+TEST_F(PlayerInfoTest, CoinCreditsStopAtThe32BitLimitsAndTheLimitIsSaved) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    struct Row {
+        std::int32_t total, amount, expected;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {100, 57, 157},
+        {100, -30, 70},
+        {kMax - 10, 10, kMax},
+        {kMax - 10, 11, kMax},
+        {kMax, kMax, kMax},
+        {kMax, -1, kMax - 1},
+        {kMin + 5, -6, kMin},
+        {kMin, kMin, kMin},
+        {kMax, kMin, -1},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.total) + " + " + std::to_string(row.amount));
+        World::Reset();
+        GLB_PlayerInfo& p = NewProfile();
+        p.TotalCoins = row.total;
+        p.Add_TotalCoins(row.amount);
+        EXPECT_EQ(p.TotalCoins, row.expected);
+    }
+
+    // A total held at the limit is written as it stands and reads back as the same.
+    World::Reset();
+    GLB_PlayerInfo& p = NewProfile();
+    p.TotalCoins = kMax - 3;
+    p.Add_TotalCoins(1000);
+    p.SavePlayer();
+    World::Reset();
+    EXPECT_EQ(NewProfile().TotalCoins, kMax);
 }
 
 }  // namespace

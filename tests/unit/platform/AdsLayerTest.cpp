@@ -9,7 +9,9 @@
 #include "engine/platform/AdsRequest.h"
 #include "engine/platform/AdsRewardedAd.h"
 #include "engine/platform/AdsStandIn.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Ping.h"
+#include "engine/platform/Screen.h"
 
 using namespace engine;
 
@@ -107,6 +109,60 @@ TEST_F(AdsLayerTest, ADestroyedAdHearsNothingAndNothingCrashes) {
     Pump(MobileAds::kDefaultVideoLength + 1.0f);
     EXPECT_EQ(log.events, std::vector<std::string>{"loaded"});
     EXPECT_FALSE(AdsStandIn::IsShowing());
+}
+
+TEST_F(AdsLayerTest, WhatTheNextRequestDoesIsSetOnceAndTheViewerMayCloseTheVideoEarly) {
+    enum class Close { Never, ByScript, ByButton, ByEscape };
+    struct Case {
+        MobileAds::NextRequest next;
+        Close close;
+        std::vector<std::string> expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {MobileAds::NextRequest::PlayToEnd,  Close::Never,    {"loaded", "reward:Reward:10", "closed"}},
+        {MobileAds::NextRequest::FailToLoad, Close::Never,    {"failed:No fill"}},
+        {MobileAds::NextRequest::CloseEarly, Close::ByScript, {"loaded", "closed"}},
+        {MobileAds::NextRequest::PlayToEnd,  Close::ByButton, {"loaded", "closed"}},
+        {MobileAds::NextRequest::PlayToEnd,  Close::ByEscape, {"loaded", "closed"}},
+    };
+    // clang-format on
+    const PixelRect view = Screen::view();
+    for (const Case& c : cases) {
+        MobileAds::Reset();
+        Input::Reset();
+        MobileAds::SetNextRequest(c.next);
+        RewardedAd ad("unit-5");
+        AdLog log;
+        log.Attach(ad);
+        ad.LoadAd(AdRequest());
+        Pump(1.0f);
+        ad.Show();
+        Pump(1.0f);
+        if (c.close == Close::ByButton) {
+            // A tap near the view's top-right corner, where the close button sits.
+            const float inset = static_cast<float>(view.h) / 20.0f;
+            Input::SetPointer(true, {static_cast<float>(view.w) - inset, static_cast<float>(view.h) - inset});
+        } else if (c.close == Close::ByEscape) {
+            Input::SetKey(Key::Escape, true);
+        }
+        Pump(0.1f);
+        Input::Reset();
+        Pump(MobileAds::kDefaultVideoLength);
+        EXPECT_EQ(log.events, c.expected) << "case " << static_cast<int>(c.close);
+        EXPECT_FALSE(AdsStandIn::IsShowing());
+
+        // The setting was for that one request: the next plays to its end.
+        RewardedAd next("unit-6");
+        AdLog nextLog;
+        nextLog.Attach(next);
+        next.LoadAd(AdRequest());
+        Pump(1.0f);
+        next.Show();
+        Pump(MobileAds::kDefaultVideoLength + 0.5f);
+        EXPECT_EQ(nextLog.events, (std::vector<std::string>{"loaded", "reward:Reward:10", "closed"}));
+    }
+    Input::Reset();
 }
 
 TEST(PingTest, DoneFromTheNextFrame) {

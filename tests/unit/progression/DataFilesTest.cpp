@@ -1,13 +1,16 @@
 // The data folder and its files: reads within a size limit, atomic replacement, clean failure.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/InstanceLock.h"
 #include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
@@ -52,10 +55,66 @@ TEST_F(DataFilesTest, ReadsWholeFilesUpToTheLimit) {
     EXPECT_TRUE(out.empty());
 }
 
-TEST_F(DataFilesTest, AFolderIsNotAReadableFile) {
-    std::filesystem::create_directory(path);
+TEST_F(DataFilesTest, OnlyRegularFilesAreReadAndNothingIsWaitedOn) {
+    // Each of these stands where a save file should be. A pipe would block a plain open until
+    // someone writes to it, and a device would read for ever.
+    struct Row {
+        const char* what;
+        void (*plant)(const std::string& path);
+    };
+    const Row rows[] = {
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"a named pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+        {"a link to nothing", [](const std::string& p) { std::filesystem::create_symlink(p + ".gone", p); }},
+        {"a sparse file of 1 GB",
+         [](const std::string& p) {
+             WritePlain(p, {});
+             std::filesystem::resize_file(p, 1u << 30);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove_all(path);
+        row.plant(path);
+        std::vector<std::uint8_t> out = {7};
+        std::string whyNot;
+        EXPECT_TRUE(DataFiles::Exists(path));
+        EXPECT_FALSE(DataFiles::ReadAll(path, out, 64 * 1024, whyNot));
+        EXPECT_FALSE(whyNot.empty());
+        EXPECT_EQ(out, (std::vector<std::uint8_t>{7}));
+    }
+    // A link to a regular file reads like the file.
+    std::filesystem::remove_all(path);
+    WritePlain(path + ".real", {1, 2, 3});
+    std::filesystem::create_symlink(path + ".real", path);
     std::vector<std::uint8_t> out;
-    EXPECT_FALSE(DataFiles::ReadAll(path, out, 100));
+    ASSERT_TRUE(DataFiles::ReadAll(path, out, 100));
+    EXPECT_EQ(out, (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST_F(DataFilesTest, MovingAsideTakesTheNextFreeNumberAndReplacesNothing) {
+    WritePlain(path, {1});
+    std::string whyNot;
+    EXPECT_EQ(DataFiles::MoveAside(path, "unreadable", whyNot), path + ".unreadable-1");
+    // An earlier copy, and anything else under the next name, stays as it is.
+    WritePlain(path, {2});
+    std::filesystem::create_directory(path + ".unreadable-2");
+    EXPECT_EQ(DataFiles::MoveAside(path, "unreadable", whyNot), path + ".unreadable-3");
+    std::vector<std::uint8_t> first, third;
+    ASSERT_TRUE(DataFiles::ReadAll(path + ".unreadable-1", first, 10));
+    ASSERT_TRUE(DataFiles::ReadAll(path + ".unreadable-3", third, 10));
+    EXPECT_EQ(first, (std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(third, (std::vector<std::uint8_t>{2}));
+    EXPECT_TRUE(std::filesystem::is_directory(path + ".unreadable-2"));
+    EXPECT_FALSE(DataFiles::Exists(path));
+
+    // Whatever stands there moves, a pipe included; nothing there is a refusal.
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    EXPECT_EQ(DataFiles::MoveAside(path, "unreadable", whyNot), path + ".unreadable-4");
+    EXPECT_TRUE(std::filesystem::is_fifo(path + ".unreadable-4"));
+    EXPECT_EQ(DataFiles::MoveAside(path, "unreadable", whyNot), std::nullopt);
+    EXPECT_FALSE(whyNot.empty());
 }
 
 TEST_F(DataFilesTest, AtomicWriteReplacesTheWholeFileAndLeavesNothingElse) {
@@ -132,6 +191,90 @@ TEST_F(DataFilesTest, FolderIsCreatedAndHasNoTrailingSlash) {
     DataFiles::SetFolder("");
     EXPECT_EQ(defaultFolder, folder.path + "/Skyward/Skyward");
     EXPECT_TRUE(std::filesystem::is_directory(defaultFolder));
+}
+
+// A dead process's id, for the names of temporaries that a killed save left behind.
+pid_t DeadProcess() {
+    pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    return dead;
+}
+
+TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
+    DataFiles::SetFolder(folder.path);
+    const std::string leftover = "player.sav.tmp-" + std::to_string(DeadProcess()) + "-0";
+    WritePlain(path, {1, 2, 3});
+    WritePlain(folder.path + "/" + leftover, {4});
+
+    // The first instance: another process that takes the folder and keeps it.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        std::string error;
+        char taken = DataFiles::ClaimFolder(error) ? 'y' : 'n';
+        if (write(ready[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 'y');
+    // Its claim swept the dead writer's temporary away; put one back for ours to find.
+    EXPECT_FALSE(DataFiles::Exists(folder.path + "/" + leftover));
+    WritePlain(folder.path + "/" + leftover, {4});
+    const std::vector<std::string> before = folder.Names();
+    const auto lockChanged = std::filesystem::last_write_time(folder.path + "/" + engine::InstanceLock::kFileName);
+
+    std::string error;
+    EXPECT_FALSE(DataFiles::ClaimFolder(error));
+    EXPECT_NE(error.find("another running instance"), std::string::npos) << error;
+    EXPECT_EQ(folder.Names(), before) << "the second instance removes nothing and adds nothing";
+    EXPECT_EQ(std::filesystem::last_write_time(folder.path + "/" + engine::InstanceLock::kFileName), lockChanged);
+
+    // The kernel drops the lock with the process, however it ends: no stale lock stays.
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{engine::InstanceLock::kFileName, "player.sav"}));
+    std::vector<std::uint8_t> kept;
+    ASSERT_TRUE(DataFiles::ReadAll(path, kept, 10));
+    EXPECT_EQ(kept, (std::vector<std::uint8_t>{1, 2, 3}));
+    engine::InstanceLock::Release();
+    DataFiles::SetFolder("");
+}
+
+TEST_F(DataFilesTest, AClaimSweepsOnlyTheTemporariesOfWritersThatAreGone) {
+    const std::string dead = std::to_string(DeadProcess());
+    const std::string live = std::to_string(getppid());
+    std::vector<std::string> kept = {"player.sav",
+                                     "player.sav.tmp-" + live + "-0",
+                                     "player.sav.tmp-" + dead,
+                                     "player.sav.tmp-" + dead + "-1x",
+                                     "player.sav.tmp-" + dead + "-",
+                                     ".tmp-" + dead + "-0",
+                                     "notes.tmp-" + dead + "-0.txt"};
+    for (const std::string& name : kept) WritePlain(folder.path + "/" + name, {1});
+    for (const char* name : {"player.sav.tmp-", "records.sav.tmp-", "options.sav.tmp-"})
+        WritePlain(folder.path + "/" + name + dead + "-7", {1});
+    // A folder or a link of that name is not a temporary of ours.
+    std::filesystem::create_directory(folder.path + "/achievements.sav.tmp-" + dead + "-2");
+    std::filesystem::create_symlink(path, folder.path + "/player.sav.tmp-" + dead + "-9");
+    kept.push_back("achievements.sav.tmp-" + dead + "-2");
+    kept.push_back("player.sav.tmp-" + dead + "-9");
+
+    DataFiles::SetFolder(folder.path);
+    std::string error;
+    ASSERT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    kept.push_back(engine::InstanceLock::kFileName);
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(folder.Names(), kept);
+    engine::InstanceLock::Release();
+    DataFiles::SetFolder("");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Damaged, oversized and foreign streams: the reader refuses each of them without reading
-// outside the bytes it was given (the sanitizer build checks the latter).
+// outside the bytes it was given (the sanitizer build checks the latter). What .NET's own reader
+// accepts of streams like these is in NrbfDotNetReadsTest.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -53,7 +54,7 @@ std::vector<BadCase> BadCases() {
         // Header.
         {"another record first", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Library(2, "Lib"); }).Bytes()},
         {"major version 2", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 2, 0).Library(2, "Lib"); }).Bytes()},
-        {"minor version 1", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 1, 1).Library(2, "Lib"); }).Bytes()},
+        {"major version 2^31-1", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(1, 0x7FFFFFFF, 0).Library(2, "Lib"); }).Bytes()},
         {"root id 0", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(0).Library(2, "Lib"); }).Bytes()},
         {"the root is the array", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(3).Library(2, "Lib"); }).Bytes()},
         {"the root is nothing", Parts().Set(&Parts::header, [](StreamBytes& s) { s.Header(9).Library(2, "Lib"); }).Bytes()},
@@ -76,7 +77,6 @@ std::vector<BadCase> BadCases() {
         {"a class by id", Parts().Set(&Parts::end, [](StreamBytes& s) { s.Byte(0x01).Int32(5).Int32(1).Reference(3).End(); }).Bytes()},
         {"a stray member reference", Parts().Set(&Parts::end, [](StreamBytes& s) { s.Reference(3).End(); }).Bytes()},
         {"message end before the member values", Parts().Set(&Parts::values, [](StreamBytes&) {}).Bytes()},
-        {"bytes after the message end", Parts().Set(&Parts::end, [](StreamBytes& s) { s.End().Byte(0); }).Bytes()},
         // Counts and lengths.
         {"a negative member count", Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, -1); }).Bytes()},
         {"member count 2^31-1", Parts().Set(&Parts::classRecord, [&](StreamBytes& s) { classStart(s, 0x7FFFFFFF); }).Bytes()},
@@ -118,11 +118,6 @@ std::vector<BadCase> BadCases() {
         {"an array stored as bytes",
          Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.Byte(0x0F).Int32(3).Int32(2).Byte(2).Byte(5).Byte(6); }).Bytes()},
         {"int member holding a bool array", Parts().Set(&Parts::arrays, [](StreamBytes& s) { s.BoolArray(3, {1, 0}); }).Bytes()},
-        {"a bool element of 2",
-         Parts()
-             .Set(&Parts::classRecord, [](StreamBytes& s) { s.ClassWithTypes(1, "Data", {{"stats", kBool}}, 2); })
-             .Set(&Parts::arrays, [](StreamBytes& s) { s.BoolArray(3, {1, 2}); })
-             .Bytes()},
         // References and ids.
         {"a reference to nothing", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Reference(4); }).Bytes()},
         {"reference id 0", Parts().Set(&Parts::values, [](StreamBytes& s) { s.Reference(0); }).Bytes()},

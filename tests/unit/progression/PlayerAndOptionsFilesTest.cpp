@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
+#include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/progression/NrbfStream.h"
@@ -75,6 +76,15 @@ TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
         std::vector<std::int32_t> stats = {5, 5};
         EXPECT_EQ(SLM_Player::LoadPlayer(stats), c.loaded);
         EXPECT_EQ(stats, c.stats);
+        // A file that gave nothing is kept beside, as it was.
+        const std::string aside = folder.path + "/player.sav.unreadable-1";
+        EXPECT_EQ(DataFiles::Exists(aside), c.file && !c.loaded);
+        if (c.file && !c.loaded) {
+            std::vector<std::uint8_t> kept;
+            ASSERT_TRUE(DataFiles::ReadAll(aside, kept, 1 << 16));
+            EXPECT_EQ(kept, *c.file);
+            std::filesystem::remove(aside);
+        }
     }
 }
 
@@ -82,30 +92,30 @@ TEST_F(SaveFileManagersTest, OptionsFileHoldsWhatPlaysAndTheSwitches) {
     engine::GameObject& services = engine::GameObject::Create("_Audio");
     GLB_Music& music = services.AddComponent<GLB_Music>();
     GLB_AudioHandler& audio = services.AddComponent<GLB_AudioHandler>();
-    EXPECT_FALSE(SLM_Options::LoadOptions()) << "no file yet";
+    EXPECT_FALSE(AudioOptions::Load()) << "no file yet";
     EXPECT_TRUE(music.IsEnabled);
 
     // The music is not playing here, so the first flag is false whatever the preference.
     audio.AudioEnabled = false;
     audio.CanVibrate = true;
-    SLM_Options::SaveOptions();
+    AudioOptions::Save();
     EXPECT_EQ(ReadFile("/options.sav"), (NrbfRecord{"SLM_Options+OptionsData", {BoolMember("stats", {0, 0, 1, 0})}}));
 
     audio.AudioEnabled = true;
     audio.CanVibrate = true;
-    ASSERT_TRUE(SLM_Options::LoadOptions());
+    ASSERT_TRUE(AudioOptions::Load());
     EXPECT_FALSE(music.IsEnabled);
     EXPECT_FALSE(audio.AudioEnabled);
     EXPECT_TRUE(audio.CanVibrate);
 
     // The fourth flag is ignored on reading; too few flags change nothing.
     WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {1, 1, 0, 1})}}));
-    ASSERT_TRUE(SLM_Options::LoadOptions());
+    ASSERT_TRUE(AudioOptions::Load());
     EXPECT_TRUE(music.IsEnabled);
     EXPECT_TRUE(audio.AudioEnabled);
     EXPECT_FALSE(audio.CanVibrate);
     WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {0, 0, 1})}}));
-    EXPECT_FALSE(SLM_Options::LoadOptions());
+    EXPECT_FALSE(AudioOptions::Load());
     EXPECT_TRUE(music.IsEnabled);
     EXPECT_TRUE(audio.AudioEnabled);
     EXPECT_FALSE(audio.CanVibrate);

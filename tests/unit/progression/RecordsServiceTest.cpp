@@ -25,8 +25,6 @@ using engine::DataFiles;
 using engine::World;
 using namespace nrbf_test;
 
-constexpr int kRecordsIndex = 3;
-
 class RecordsServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,7 +38,7 @@ protected:
 
     // The service as the bootstrap creates it, before its first frame.
     GLB_Records& Create() {
-        GlobalsBootstrap::EnsureGlobal(kRecordsIndex, ServiceTemplates::Records());
+        GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
         EXPECT_NE(GLB_Records::instance, nullptr);
         return *GLB_Records::instance;
     }
@@ -124,7 +122,7 @@ TEST_F(RecordsServiceTest, StartsOnItsFirstFrameAndReadsBothFiles) {
 
     // A second records object removes itself without touching the first.
     records.MaxHightReached = 99;
-    World::Instantiate(ServiceTemplates::Records());
+    World::Instantiate(ServiceTemplates::Records().object);
     World::RunFrame(0.0f);
     EXPECT_EQ(GLB_Records::instance, &records);
     EXPECT_EQ(records.MaxHightReached, 99);
@@ -255,6 +253,33 @@ TEST_F(RecordsServiceTest, ResetWritesZerosAndClearedFlagsThatTheNextLaunchReads
     EXPECT_FALSE(again.HasUncollectedAchievement());
 }
 
+// The records menu walks the ladder table; each row must pair a category's record with that
+// category's own goals and flags, in category order.
+TEST_F(RecordsServiceTest, EachLadderRowHoldsOneCategory) {
+    GLB_Records& records = Started();
+    const auto ladders = GLB_Records::Ladders();
+    ASSERT_EQ(ladders.size(), 6u);
+    for (std::size_t i = 0; i < ladders.size(); ++i) {
+        SCOPED_TRACE(i);
+        const GLB_Records::Ladder& l = ladders[i];
+        EXPECT_EQ(records.*l.goal, std::vector<std::int32_t>(l.goals.begin(), l.goals.end()));
+        EXPECT_EQ((records.*l.collected).size(), l.goals.size());
+        EXPECT_EQ(FlagsOf(records)[i], &(records.*l.collected));
+
+        // This category's figure alone at its first goal raises only its own record.
+        std::array<std::int32_t, 6> figures{};
+        figures[i] = l.goals[0];
+        EXPECT_TRUE(records.CheckNewRecords(figures[0], figures[1], figures[2], figures[3], figures[4], figures[5]));
+        EXPECT_EQ(RecordsOf(records), figures);
+        EXPECT_EQ(records.*l.record, l.goals[0]);
+        EXPECT_TRUE(records.HasUncollectedAchievement());
+        (records.*l.collected)[0] = true;
+        EXPECT_FALSE(records.HasUncollectedAchievement()) << "its own flag holds its reward";
+        (records.*l.collected)[0] = false;
+        records.InitValues();
+    }
+}
+
 TEST_F(RecordsServiceTest, ProgressSurvivesARelaunch) {
     GLB_Records& records = Started();
     records.CheckNewRecords(160, 95, 12, 45, 60, 22);
@@ -278,8 +303,8 @@ TEST_F(RecordsServiceTest, AchievementArraysOfOtherLengthsFillOnlyWhatBothHold) 
     EXPECT_EQ(records.collectedDestroy, std::vector<bool>(6, false));
 }
 
-// Files that exist but are not what they should hold: each load answers false and every live
-// value stays as it was.
+// Files that exist but are not what they should hold: each load answers false, every live
+// value stays as it was, and the file is kept beside with its bytes as they were.
 TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
     const std::vector<std::uint8_t> goodRecords = WriteNrbf(RecordsFile({1, 2, 3, 4, 5, 6}));
     const std::vector<std::uint8_t> goodAchievements = WriteNrbf(AchievementsRecord());
@@ -325,7 +350,12 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
                 EXPECT_EQ(*flags, std::vector<bool>(flags->size(), false));
             }
         }
-        std::filesystem::remove(PathOf(c.file));
+        const std::string aside = PathOf(c.file) + ".unreadable-1";
+        std::vector<std::uint8_t> kept;
+        EXPECT_FALSE(DataFiles::Exists(PathOf(c.file)));
+        ASSERT_TRUE(DataFiles::ReadAll(aside, kept, 1 << 21));
+        EXPECT_EQ(kept, c.bytes);
+        std::filesystem::remove(aside);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -66,6 +68,49 @@ TEST_F(CameraTest, ScreenIsTheLetterboxedGameViewNotTheWindow) {
     EXPECT_FLOAT_EQ(cam.aspect(), 563.0f / 1000.0f);
     ExpectNear(cam.ViewportToScreenPoint({1, 1, 0}), {563, 1000, 0});
     ExpectNear(cam.ScreenToWorldPoint({563, 1000, 0}), {5 * 0.563f, 5, -10});
+}
+
+TEST_F(CameraTest, ACameraWithARectMapsOntoItsOwnPartOfTheView) {
+    // A square picture in the bottom-left corner: 270 x 270 pixels, 40 units across.
+    Camera& cam = MakeCamera({5, 5, -10});
+    cam.rect = {0.0f, 0.0f, 0.25f, 270.0f / 1920.0f};
+    cam.orthographicSize = 20.0f;
+    EXPECT_FLOAT_EQ(cam.aspect(), 1.0f);
+    EXPECT_FLOAT_EQ(cam.pixelsPerUnit(), 270.0f / 40.0f);
+    ExpectNear(cam.WorldToScreenPoint({5, 5, 0}), {135, 135, 10}, 2e-3f);
+    ExpectNear(cam.WorldToScreenPoint({25, 25, 0}), {270, 270, 10}, 2e-3f);
+    ExpectNear(cam.ScreenToWorldPoint({270, 0, 10}), {25, -15, 0}, 2e-3f);
+    // Offset rects shift the screen point by the rect's corner.
+    cam.rect = {0.5f, 0.5f, 0.25f, 270.0f / 1920.0f};
+    ExpectNear(cam.ViewportToScreenPoint({0, 0, 0}), {540, 960, 0}, 2e-3f);
+    ExpectNear(cam.ScreenToViewportPoint({675, 1095, 0}), {0.5f, 0.5f, 0}, 1e-4f);
+}
+
+TEST_F(CameraTest, CamerasDrawInDepthOrderThenCreationOrder) {
+    Camera& a = MakeCamera({0, 0, -10}, "a");
+    Camera& b = MakeCamera({0, 0, -10}, "b");
+    Camera& c = MakeCamera({0, 0, -10}, "c");
+    b.depth = 2;
+    c.depth = -1;
+    std::vector<Camera*> order;
+    Camera::DrawOrder(order);
+    EXPECT_EQ(order, (std::vector<Camera*>{&c, &a, &b}));
+    a.gameObject().SetActive(false);
+    Camera::DrawOrder(order);
+    EXPECT_EQ(order, (std::vector<Camera*>{&c, &b}));
+    // The main camera is still the first one made, whatever the depths.
+    a.gameObject().SetActive(true);
+    EXPECT_EQ(Camera::main(), &a);
+}
+
+TEST_F(CameraTest, FarSpritesShrinkTowardsTheViewWithParallax) {
+    Camera& cam = MakeCamera({0, 0, -10});
+    EXPECT_FLOAT_EQ(cam.ParallaxScale(500.0f), 1.0f);  // flat unless asked for
+    cam.parallaxDistance = 10.0f;
+    EXPECT_FLOAT_EQ(cam.ParallaxScale(0.0f), 1.0f);   // the play plane at true size
+    EXPECT_FLOAT_EQ(cam.ParallaxScale(-5.0f), 1.0f);  // nearer things are not enlarged
+    EXPECT_FLOAT_EQ(cam.ParallaxScale(90.0f), 0.1f);  // 100 units away: a tenth
+    EXPECT_FLOAT_EQ(cam.ParallaxScale(590.0f), 10.0f / 600.0f);
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObject) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,15 @@ TEST_F(DrawListTest, SortedByLayerThenOrderThenCreation) {
     }
     EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"skyBack", "sky", "cloudA", "cloudB", "cloudHigh", "unknownLayer",
                                                       "defaultLayer", "player", "effect"}));
+}
+
+TEST_F(DrawListTest, WithinAnOrderFartherSpritesDrawFirst) {
+    // Planets at random depths in one layer and order: the nearer one covers the farther one.
+    auto& nearer = MakeSprite("nearer", {0, 0, 127});
+    auto& farther = MakeSprite("farther", {0, 0, 600});
+    MakeSprite("flat", {0, 0, 0});
+    for (SpriteRenderer* r : {&nearer, &farther}) r->sortingLayerName = "Planets";
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"farther", "nearer", "flat"}));
 }
 
 TEST_F(DrawListTest, HiddenRenderersAreLeftOut) {
@@ -202,6 +213,97 @@ TEST_F(DrawListTest, AnInterpolatedBodyIsDrawnAtItsInterpolatedPose) {
     ASSERT_NE(d, nullptr);
     EXPECT_NEAR(d->PixelOf(r.sprite.pivot).x, 540.0f, 0.01f);
     EXPECT_NEAR(d->PixelOf(r.sprite.pivot).y, 960.0f, 0.01f);
+}
+
+TEST_F(DrawListTest, FarAwaySpritesDrawWhereTheyAre) {
+    // Scenery lives hundreds of units from the start: single precision still places it to a
+    // fraction of a pixel there, and the culling keeps what is in view.
+    struct Case {
+        Vector3 camera;
+        Vector3 sprite;
+    };
+    const Case cases[] = {{{480, 1290, -10}, {481, 1293, 0}}, {{-499, 1300, -10}, {-502, 1296, 0}}};
+    for (const Case& c : cases) {
+        camera->transform().SetPosition(c.camera);
+        auto& r = MakeSprite("far", c.sprite);
+        const SpriteDraw* d = DrawOf(r);
+        ASSERT_NE(d, nullptr);
+        Vector2 expected = Pixel(c.sprite);
+        EXPECT_NEAR(d->PixelOf(r.sprite.pivot).x, expected.x, 0.05f);
+        EXPECT_NEAR(d->PixelOf(r.sprite.pivot).y, expected.y, 0.05f);
+        World::Destroy(r.gameObject());
+        World::RunFrame(0.0f);
+    }
+}
+
+TEST_F(DrawListTest, ATiledSpriteDrawsOnlyTheRepeatsInView) {
+    // A 360 x 360 area of 30 x 30 repeats, 12 units each, its centre far off to the side and up:
+    // the view (11.25 x 20) sees two columns and three rows of it at most.
+    auto& r = MakeSprite("stars", {-500, 1180, 0});
+    r.sprite.size = {12, 12};
+    r.tilesX = 30;
+    r.tilesY = 30;
+    EXPECT_FLOAT_EQ(r.WorldSize().x, 360.0f);
+    camera->transform().SetPosition({-650, 1300, -10});
+    const auto& list = RenderSystem::CollectDrawList();
+    ASSERT_FALSE(list.empty());
+    EXPECT_LE(list.size(), 6u);
+    // Each repeat sits on the 12-unit grid of the area, whose left edge is at -680.
+    for (const SpriteDraw& d : list) {
+        EXPECT_NEAR(d.w, 12.0f * 96.0f, 0.05f);  // 96 pixels per unit
+        Vector2 centre = d.PixelOf({0.5f, 0.5f});
+        float worldX = -650.0f + (centre.x - 540.0f) / 96.0f;
+        float column = (worldX + 680.0f - 6.0f) / 12.0f;
+        EXPECT_NEAR(column, std::round(column), 1e-3f);
+    }
+    // Past the area's edge nothing is drawn; inside it the view is always covered.
+    camera->transform().SetPosition({-320 + 6, 1300, -10});
+    EXPECT_TRUE(RenderSystem::CollectDrawList().empty());
+    for (float x : {-679.0f, -500.0f, -321.0f})
+        for (float y : {1001.0f, 1180.0f, 1359.0f}) {
+            camera->transform().SetPosition({x, y, -10});
+            float covered = 0.0f;
+            for (const SpriteDraw& d : RenderSystem::CollectDrawList()) {
+                float x0 = std::max(d.x, 0.0f), x1 = std::min(d.x + d.w, 1080.0f);
+                float y0 = std::max(d.y, 0.0f), y1 = std::min(d.y + d.h, 1920.0f);
+                if (x1 > x0 && y1 > y0) covered += (x1 - x0) * (y1 - y0);
+            }
+            float inside = (std::min(x + 5.625f, -320.0f) - std::max(x - 5.625f, -680.0f)) *
+                           (std::min(y + 10.0f, 1360.0f) - std::max(y - 10.0f, 1000.0f)) * 96.0f * 96.0f;
+            EXPECT_NEAR(covered, inside, inside * 1e-3f) << x << "," << y;
+        }
+}
+
+TEST_F(DrawListTest, TheCullingMaskPicksTheLayersACameraDraws) {
+    MakeSprite("plain");
+    auto& radar = MakeSprite("radar");
+    radar.gameObject().SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"plain"}));
+    GameObject& second = GameObject::Create("radarCamera");
+    second.transform().SetPosition({0, 0, -10});
+    auto& radarCamera = second.AddComponent<Camera>();
+    radarCamera.cullingMask = 1 << 5;
+    std::vector<std::string> names;
+    for (const SpriteDraw& d : RenderSystem::CollectDrawList(radarCamera))
+        names.push_back(d.renderer->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"radar"}));
+}
+
+TEST_F(DrawListTest, FarSpritesAreDrawnSmallerAndNearerTheCentreWithParallax) {
+    camera->parallaxDistance = 10.0f;
+    camera->transform().SetPosition({0, 100, -10});
+    auto& nearOne = MakeSprite("near", {2, 103, 0});
+    auto& farOne = MakeSprite("far", {20, 130, 90});  // 100 units from the camera: a tenth
+    const SpriteDraw* n = DrawOf(nearOne);
+    const SpriteDraw* f = DrawOf(farOne);
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(n->w, 96.0f, 0.01f);
+    EXPECT_NEAR(f->w, 9.6f, 0.01f);
+    Vector2 centre = f->PixelOf({0.5f, 0.5f});
+    EXPECT_NEAR(centre.x, 540.0f + 2.0f * 96.0f, 0.05f);
+    EXPECT_NEAR(centre.y, 960.0f - 3.0f * 96.0f, 0.05f);
 }
 
 TEST_F(DrawListTest, NothingIsDrawnWithoutACamera) {

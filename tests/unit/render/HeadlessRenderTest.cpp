@@ -128,6 +128,43 @@ TEST_F(HeadlessRenderTest, SpritesLandInTheLetterboxedViewOverTheBackground) {
     EXPECT_EQ(At(311, 399), sky);
 }
 
+TEST_F(HeadlessRenderTest, ASecondCameraDrawsItsLayersIntoItsCornerOverTheMainPicture) {
+    // The corner camera sees 10 x 10 units around (100, 100) in the view's bottom-left 100 x 100
+    // pixels, drawing only layer 4 and leaving its background unfilled.
+    camera->cullingMask = ~(1 << 4);
+    MakeSprite("red.svg", {-4.5f, -8.5f});  // the main picture, under the corner
+    GameObject& c = GameObject::Create("corner");
+    c.transform().SetPosition({100, 100, -10});
+    auto& corner = c.AddComponent<Camera>();
+    corner.rect = {0.0f, 0.0f, 100.0f / 225.0f, 0.25f};
+    corner.orthographicSize = 5.0f;
+    corner.cullingMask = 1 << 4;
+    corner.clearWithBackground = false;
+    corner.depth = 1;
+    MakeSprite("quarter.svg", {102.5f, 100}, {5, 10}).gameObject().SetLayer(4);
+    RenderSystem::RenderFrame();
+
+    // Its sprite: the right half of the corner, blue below and red in the top quarter.
+    EXPECT_EQ(At(87 + 75, 400 - 25), blue);
+    EXPECT_EQ(At(87 + 90, 400 - 90), red);
+    // Its left half shows what the main camera drew there: its red square on the sky.
+    EXPECT_EQ(At(87 + 30, 400 - 30), red);
+    EXPECT_EQ(At(87 + 5, 400 - 95), sky);
+    // The corner camera's sprite is not in the main picture, and nothing spills out of the corner.
+    EXPECT_EQ(AtWorld(0, 0), sky);
+    EXPECT_EQ(At(87 + 75, 400 - 110), sky);
+}
+
+TEST_F(HeadlessRenderTest, ASpriteWithAFixedRasterSizeIsStretchedOverItsArea) {
+    auto& r = MakeSprite("quarter.svg", {0, 0}, {8, 8});
+    r.sprite.rasterWidth = 4;
+    r.sprite.rasterHeight = 4;
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(AtWorld(-3, -3), blue);
+    EXPECT_EQ(AtWorld(3, 3), red);
+    EXPECT_EQ(AtWorld(-3, 3), blue);
+}
+
 TEST_F(HeadlessRenderTest, MirroringAndTurningShowInThePixels) {
     // The drawing is blue with a red top-right quarter; where the red quarter ends up shows how
     // the sprite was turned and mirrored.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -11,11 +12,16 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/Tags.h"
 #include "game/core/_Mix.h"
+#include "game/flight/WS_GamePlay.h"
+#include "game/scenery/GP_HeightIndicator.h"
 #include "game/scenes/Scenes.h"
 #include "game/world/GP_SpawnedObjects.h"
 #include "tests/unit/progression/TemporaryFolder.h"
+#include "tests/unit/scenery/DumpedFields.h"
 
 namespace {
 
@@ -83,6 +89,46 @@ TEST_F(GamePlaySceneTest, NoSkyObjectIsDrawnBeforeItIsPlaced) {
         EXPECT_NEAR(drawn.y, placed.y, 1e-3f) << o->name();
     }
     EXPECT_GT(drawnInView, 0);  // the clouds and bonuses placed at the start are in sight
+}
+
+// The radar rides on the rocket and draws into its corner only; the gauge took the stored
+// record; at the end the radar is sent where its ray meets nothing.
+TEST_F(GamePlaySceneTest, TheInstrumentsRideOnTheRocketAndLeaveWithTheFlight) {
+    for (int i = 0; i < 30; ++i) engine::World::RunFrame(1.0f / 60.0f);
+    engine::GameObject* rocket = engine::GameObject::FindWithTag(Tags::Player);
+    engine::GameObject* anchor = engine::GameObject::Find("RadarPos");
+    ASSERT_NE(rocket, nullptr);
+    ASSERT_NE(anchor, nullptr);
+    auto* body = rocket->GetComponent<engine::Rigidbody2D>();
+    body->SetPosition({12.0f, 80.0f});
+    for (int i = 0; i < 3; ++i) engine::World::RunFrame(1.0f / 60.0f);
+    EXPECT_NEAR(anchor->transform().position().x, 12.0f, 0.2f);
+    EXPECT_NEAR(anchor->transform().position().y, 80.0f, 0.2f);
+
+    // Each camera draws its own layers: the dial only in the radar's picture.
+    engine::Camera* main = engine::Camera::main();
+    std::vector<engine::Camera*> cameras;
+    engine::Camera::DrawOrder(cameras);
+    ASSERT_EQ(cameras.size(), 2u);
+    EXPECT_EQ(cameras[0], main);
+    auto draws = [](const engine::Camera& camera, const char* name) {
+        for (const engine::SpriteDraw& d : engine::RenderSystem::CollectDrawList(camera))
+            if (d.renderer->gameObject().name() == name) return true;
+        return false;
+    };
+    EXPECT_FALSE(draws(*main, "Dial"));
+    EXPECT_TRUE(draws(*cameras[1], "Dial"));
+
+    // A fresh profile's record is 0: the gauge reads up to 1000 and shows the record at the bottom.
+    auto* gauge = engine::GameObject::Find("HeightIndicator")->GetComponent<GP_HeightIndicator>();
+    EXPECT_FLOAT_EQ(DumpedFields(*gauge).Number("TopHeight"), 1000.0f);
+
+    auto* game = engine::GameObject::Find("GamePlay")->GetComponent<WS_GamePlay>();
+    game->EndGame();
+    for (int i = 0; i < 150; ++i) engine::World::RunFrame(1.0f / 60.0f);  // the last blips fade
+    EXPECT_NEAR(anchor->transform().position().y, -500.0f, 1e-3f);
+    for (engine::Component* c : engine::World::Components())
+        EXPECT_NE(c->TypeName(), "GP_RadarPing") << "a blip was made after the flight";
 }
 
 }  // namespace

@@ -354,6 +354,34 @@ TEST_F(UiInputTest, VisibleTextsAndButtonsListWhatIsShownInDrawOrder) {
     EXPECT_NEAR(menuCentre.y, 125.0f, 1e-3f);
 }
 
+TEST_F(UiInputTest, APressThatLandsOnAButtonIsNeverTheGamesPointer) {
+    Input::SetUiPressTest([](Vector2 p) { return UiSystem::ButtonTakesPress(p); });
+    GameObject& canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    MakeButton("Pause", canvas, {980, 1820}, {160, 160}, clicks);
+    MakeElement("Card", canvas, {200, 1820}, {300, 160}).AddComponent<Image>();  // catches rays, no button
+    struct Case {
+        Vector2 at;
+        bool gameSeesIt;
+    };
+    const Case cases[] = {{{980, 1820}, false}, {{200, 1820}, true}, {{540, 600}, true}};
+    for (const Case& c : cases) {
+        Frame(true, c.at);
+        EXPECT_EQ(Input::GetMouseButton(0), c.gameSeesIt) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(Input::GetMouseButtonDown(0), c.gameSeesIt);
+        if (!c.gameSeesIt) {
+            // The steering keys still steer while a finger rests on the button.
+            Input::SetKey(Key::Left, true);
+            EXPECT_TRUE(Input::GetMouseButton(0));
+            EXPECT_LT(Input::mousePosition().x, static_cast<float>(Screen::width()) * 0.5f);
+            Input::SetKey(Key::Left, false);
+        }
+        Frame(false, c.at);
+    }
+    EXPECT_EQ(clicks, 1);
+    Input::SetUiPressTest({});
+}
+
 TEST_F(UiInputTest, ViewPixelsAndCanvasUnitsMapBothWays) {
     struct Case {
         int w, h;

@@ -85,7 +85,7 @@ TEST_F(Field, BonusesAreInPlayForTheWholeFlight) {
     ASSERT_EQ(wrapper.transform().childCount(), 12);
     for (int i = 0; i < 12; ++i) {
         auto* b = wrapper.transform().GetChild(i)->gameObject().GetComponent<GP_SpawnedObjects>();
-        EXPECT_TRUE(b->objIsBonus && b->Check_IsActive() && b->gameObject().activeInHierarchy());
+        EXPECT_TRUE(b->objIsBonus() && b->Check_IsActive() && b->gameObject().activeInHierarchy());
         EXPECT_EQ(b->hitValue, i < 8 ? 0 : spawner.GetCoinsAddValue());
         EXPECT_EQ(b->GetSpeedForward(), 0.0f);
         EXPECT_GE(Pos(*b).y, 4.0f);

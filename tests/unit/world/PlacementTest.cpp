@@ -104,42 +104,31 @@ TEST_F(Placement, SpacingTestPicksTheListOfItsOwnKind) {
     using List = GP_SpawnedObjectsPool::List;
     struct Row {
         const char* what;
-        void (*flag)(GP_SpawnedObjects&);
+        SkyKind kind;
         List GP_SpawnedObjectsPool::*neighbourList;
         bool rejected;
     };
     const Row rows[] = {
-        {"bird near a bird", [](GP_SpawnedObjects& s) { s.objIsBird = true; }, &GP_SpawnedObjectsPool::lst_Birds, true},
-        {"bird near a plane", [](GP_SpawnedObjects& s) { s.objIsBird = true; }, &GP_SpawnedObjectsPool::lst_Plains,
-         false},
-        {"plane near a plane", [](GP_SpawnedObjects& s) { s.objIsPlain = true; }, &GP_SpawnedObjectsPool::lst_Plains,
-         true},
-        {"blimp or balloon", [](GP_SpawnedObjects& s) { s.objIsHotAirBalloon = true; },
-         &GP_SpawnedObjectsPool::lst_HotAirBalloons, true},
-        {"satellite", [](GP_SpawnedObjects& s) { s.objIsSatelite = true; }, &GP_SpawnedObjectsPool::lst_Satelites,
-         true},
-        {"asteroid", [](GP_SpawnedObjects& s) { s.objIsAsteroid = true; }, &GP_SpawnedObjectsPool::lst_Asteroids, true},
-        {"alien", [](GP_SpawnedObjects& s) { s.objIsAlien = true; }, &GP_SpawnedObjectsPool::lst_Aliens, true},
-        {"black hole", [](GP_SpawnedObjects& s) { s.objIsBlackHole = true; }, &GP_SpawnedObjectsPool::lst_BlackHoles,
-         true},
-        {"white cloud near a white cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = true; },
-         &GP_SpawnedObjectsPool::lst_Clouds, true},
-        {"white cloud near a storm cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = true; },
-         &GP_SpawnedObjectsPool::lst_BlackClouds, false},
-        {"storm cloud near a storm cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBCloud = true; },
-         &GP_SpawnedObjectsPool::lst_BlackClouds, true},
-        {"storm cloud near a white cloud", [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBCloud = true; },
-         &GP_SpawnedObjectsPool::lst_Clouds, false},
-        {"cloud flags lead: a bird-flagged cloud looks at clouds",
-         [](GP_SpawnedObjects& s) { s.objIsCloud = s.objIsBird = true; }, &GP_SpawnedObjectsPool::lst_Birds, false},
-        {"a bonus is never rejected, whatever else it is",
-         [](GP_SpawnedObjects& s) { s.objIsBonus = s.objIsBird = true; }, &GP_SpawnedObjectsPool::lst_Birds, false},
-        {"no kind flag: never rejected", [](GP_SpawnedObjects&) {}, &GP_SpawnedObjectsPool::lst_Birds, false},
+        {"bird near a bird", SkyKind::Bird, &GP_SpawnedObjectsPool::lst_Birds, true},
+        {"bird near a plane", SkyKind::Bird, &GP_SpawnedObjectsPool::lst_Plains, false},
+        {"plane near a plane", SkyKind::Plain, &GP_SpawnedObjectsPool::lst_Plains, true},
+        {"blimp or balloon", SkyKind::HotAirBalloon, &GP_SpawnedObjectsPool::lst_HotAirBalloons, true},
+        {"satellite", SkyKind::Satelite, &GP_SpawnedObjectsPool::lst_Satelites, true},
+        {"asteroid", SkyKind::Asteroid, &GP_SpawnedObjectsPool::lst_Asteroids, true},
+        {"alien", SkyKind::Alien, &GP_SpawnedObjectsPool::lst_Aliens, true},
+        {"black hole", SkyKind::BlackHole, &GP_SpawnedObjectsPool::lst_BlackHoles, true},
+        {"white cloud near a white cloud", SkyKind::Cloud, &GP_SpawnedObjectsPool::lst_Clouds, true},
+        {"white cloud near a storm cloud", SkyKind::Cloud, &GP_SpawnedObjectsPool::lst_BlackClouds, false},
+        {"storm cloud near a storm cloud", SkyKind::BlackCloud, &GP_SpawnedObjectsPool::lst_BlackClouds, true},
+        {"storm cloud near a white cloud", SkyKind::BlackCloud, &GP_SpawnedObjectsPool::lst_Clouds, false},
+        {"a cloud looks only at clouds", SkyKind::Cloud, &GP_SpawnedObjectsPool::lst_Birds, false},
+        {"a bonus is never rejected", SkyKind::Bonus, &GP_SpawnedObjectsPool::lst_Birds, false},
+        {"no kind: never rejected", SkyKind::None, &GP_SpawnedObjectsPool::lst_Birds, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         GP_SpawnedObjects& s = InPlayFacing(0.0f);
-        r.flag(s);
+        s.kind = r.kind;
         engine::GameObject& neighbour = engine::GameObject::Create("Neighbour");
         neighbour.transform().SetPosition({5.0f, 70.0f, 0.0f});
         ((*pool).*r.neighbourList).push_back(&neighbour);
@@ -165,7 +154,7 @@ TEST_F(Placement, SpacingTestPicksTheListOfItsOwnKind) {
 TEST_F(Placement, NewSpotKeepsRootTenFromItsOwnOldSpot) {
     MoveCamera(0.0f, 50.0f);
     GP_SpawnedObjects& s = InPlayFacing(0.0f);
-    s.objIsBird = true;
+    s.kind = SkyKind::Bird;
     pool->AddBird(s.gameObject());
     const Vector3 old = Pos(s);
     SkyRandom::Use(&draws);
@@ -189,7 +178,7 @@ TEST_F(Placement, GroundMarginLiftsLowSpotsWithoutSpacing) {
     // The camera low near the ground: the band above it starts at -5 + 7 = 2, still under 4.
     MoveCamera(0.0f, -5.0f);
     GP_SpawnedObjects& s = InPlayFacing(0.0f);
-    s.objIsBird = true;
+    s.kind = SkyKind::Bird;
     engine::GameObject& neighbour = engine::GameObject::Create("Neighbour");
     pool->AddBird(neighbour);
     const float top = s.Boundry_Top();  // -5 + 22 + 15 = 32
@@ -259,7 +248,7 @@ TEST_F(Placement, CrowdedFieldStillFinishesThePlacement) {
     // placement gives up after a bounded number of draws instead of hanging the game.
     MoveCamera(0.0f, 50.0f);
     GP_SpawnedObjects& s = InPlayFacing(0.0f);
-    s.objIsBird = true;
+    s.kind = SkyKind::Bird;
     for (float x = -23.0f; x <= 23.0f; x += 2.0f)
         for (float y = 40.0f; y <= 90.0f; y += 2.0f) {
             engine::GameObject& o = engine::GameObject::Create("Crowd");

@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "game/core/Tags.h"
-#include "game/scenes/SkySetup.h"
+#include "game/scenes/gameplay/SkySetup.h"
 #include "game/world/GP_Boundry.h"
 #include "game/world/GP_SpawnedObjects.h"
 #include "game/world/GP_SpawnedObjectsPool.h"

@@ -18,16 +18,7 @@ protected:
 
         engine::GameObject& e = engine::GameObject::Create("SpawnerEnemy");
         enemy = &e.AddComponent<GP_SpawnerEnemy>();
-        for (engine::ObjectTemplate* f :
-             {&enemy->gobjEnemy_Bird1,          &enemy->gobjEnemy_Bird2,          &enemy->gobjEnemy_HotAirBalloon1,
-              &enemy->gobjEnemy_HotAirBalloon2, &enemy->gobjEnemy_HotAirBalloon3, &enemy->gobjEnemy_Blimp1,
-              &enemy->gobjEnemy_Blimp2,         &enemy->gobjEnemy_MGreenAirplane, &enemy->gobjEnemy_MBlueAirplane,
-              &enemy->gobjEnemy_Asteroid_11,    &enemy->gobjEnemy_Asteroid_12,    &enemy->gobjEnemy_Asteroid_21,
-              &enemy->gobjEnemy_Asteroid_22,    &enemy->gobjEnemy_Satellite1,     &enemy->gobjEnemy_Satellite2,
-              &enemy->gobjEnemy_Alien1,         &enemy->gobjEnemy_Alien2,         &enemy->gobjEnemy_Alien3,
-              &enemy->gobjEnemy_Alien4,         &enemy->gobjEnemy_Alien5,         &enemy->gobjEnemy_Alien6,
-              &enemy->gobjEnemy_Alien7,         &enemy->gobjEnemy_Alien8,         &enemy->gobjEnemy_Alien9})
-            *f = t;
+        for (const GP_SpawnerEnemy::TemplateField& f : GP_SpawnerEnemy::TemplateFields()) (*enemy).*f.field = t;
         enemy->Wrapper = &wrapper;
         enemy->rbRocket = rbRocket;
         enemy->_Pool = pool;

@@ -199,7 +199,7 @@ TEST_F(Variation, BlackHoleSettings) {
         s->InitBlackHole(i % 2 == 1);
         ASSERT_FALSE(o.activeSelf());
         ASSERT_FALSE(s->Check_IsActive());
-        ASSERT_TRUE(s->objIsBlackHole && s->GetCanRotate() && s->GetCanShrink());
+        ASSERT_TRUE(s->objIsBlackHole() && s->GetCanRotate() && s->GetCanShrink());
         ASSERT_GE(s->GetRotateSpeed(), -10.0f);
         ASSERT_LE(s->GetRotateSpeed(), -3.0f);
         EXPECT_EQ(s->GetShrinkProperties()[0], 0.5f);

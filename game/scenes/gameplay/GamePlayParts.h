@@ -1,0 +1,59 @@
+#pragma once
+// The game-play scene is built by one builder per area, in the order SetupGamePlayScene calls
+// them. They share this record of what is already built: each fills in what it makes, and the
+// ones after it read it.
+namespace engine {
+class Camera;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+}  // namespace engine
+class AS_SceneChanger;
+class GP_Backgrounds;
+class GP_HeightIndicator;
+class GP_UIControl;
+class GP_Records;
+class RocketMovement;
+class WS_GamePlay;
+
+struct GamePlayParts {
+    // Every scene's fade overlay, with the scene changer that the ways out of a flight use.
+    AS_SceneChanger* sceneChanger = nullptr;
+
+    // The flight's core (FlightCoreBuild.cpp).
+    engine::Camera* camera = nullptr;  // the main camera, following the rocket
+    engine::GameObject* rocket = nullptr;
+    RocketMovement* rocketMovement = nullptr;
+    engine::Rigidbody2D* rocketBody = nullptr;
+    WS_GamePlay* gamePlay = nullptr;  // the scene's controller, on the same object as `records`
+    GP_Records* records = nullptr;
+
+    // The scenery (SceneryBuild.cpp) and the instruments (InstrumentsBuild.cpp).
+    GP_Backgrounds* backgrounds = nullptr;
+    engine::Transform* radarPos = nullptr;          // where the radar sits; the controller moves it out of view
+    GP_HeightIndicator* heightIndicator = nullptr;  // takes the stored record from the flight's figures
+
+    // The flight interface (FlightInterfaceBuild.cpp).
+    engine::GameObject* canvas = nullptr;   // the flight's screen canvas
+    engine::Transform* safeArea = nullptr;  // inside the canvas, clear of notches: the HUD and panels
+    GP_UIControl* flightUi = nullptr;       // the display the controller reports to
+
+    // The sky (SkySetup.cpp).
+    engine::GameObject* gameController = nullptr;  // carries the pool of the sky's objects
+};
+
+// The camera first: it takes its offset from the rocket's scene place, so after a lower restart
+// start it moves down with the rocket.
+void BuildFlightCamera(GamePlayParts& parts);
+// The ground and what stands behind the flight: backdrops, stars, planets, ground tiles.
+void BuildScenery(GamePlayParts& parts);
+// The rocket on its launch ground, and the ground's sensor that ends a falling flight.
+void BuildRocket(GamePlayParts& parts);
+// The radar on the rocket with its corner picture, and the height gauge.
+void BuildInstruments(GamePlayParts& parts);
+// The canvas with the in-flight display and the panels of the flight's end.
+void BuildFlightInterface(GamePlayParts& parts);
+// The controller with the flight's figures, wired to everything built before it.
+void BuildController(GamePlayParts& parts);
+// The pool, the spawners with their templates, the play-field boundary.
+void BuildSky(GamePlayParts& parts);

@@ -1,0 +1,49 @@
+#pragma once
+// What every scene has: the main camera, a screen canvas with inside it the safe area that keeps
+// the scene's UI clear of notches and rounded corners, and the fade overlay over everything with
+// the scene changer: the scene fades in from it as it starts and fades out into it as it leaves.
+#include <string>
+
+#include "game/scenes/kit/WorldBuild.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+class AS_SceneChanger;
+
+namespace SceneFrame {
+
+struct Def {
+    WorldBuild::CameraDef camera{};
+    std::string canvasName = "Canvas";
+    bool safeArea = true;
+};
+
+// The screen canvas and where the scene's UI goes: its safe area, or the canvas itself for a
+// scene without one.
+struct Ui {
+    engine::GameObject* canvas = nullptr;
+    engine::Transform* root = nullptr;
+};
+
+struct Parts {
+    engine::Camera* camera = nullptr;
+    Ui ui;
+    AS_SceneChanger* sceneChanger = nullptr;
+};
+
+// The camera, the canvas, then the fade overlay.
+Parts Build(const Def& def);
+
+// The canvas alone, for a scene that makes it later than its camera.
+Ui AddCanvas(const std::string& name, bool safeArea = true);
+
+// The overlay alone: a canvas drawn over every other, covered by a colour that starts opaque
+// and clears, and darkens again when the scene changer is asked for another scene. It takes
+// no clicks.
+AS_SceneChanger& AddFadeOverlay();
+inline constexpr float kFadeSeconds = 0.32f;  // each way, on game time
+
+}  // namespace SceneFrame

@@ -1,0 +1,103 @@
+#include "game/scenes/kit/UiBuild.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace UiBuild {
+
+namespace {
+
+void StretchOver(RectTransform& rt) {
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.sizeDelta = {0, 0};
+}
+
+// A little above the middle: the button drawings' darker lower lip reads as the button's edge.
+constexpr float kLabelLift = 0.05f;
+// A label without a size of its own is one line tall and wide enough for any of ours.
+constexpr float kLineWidth = 1000.0f;
+constexpr float kLineHeightPerFontSize = 1.6f;
+
+}  // namespace
+
+GameObject& ScreenCanvas(const std::string& name, int sortingOrder) {
+    GameObject& canvasObj = GameObject::Create(name);
+    canvasObj.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    StretchOver(canvasObj.AddComponent<RectTransform>());
+    return canvasObj;
+}
+
+GameObject& Stretch(const std::string& name, Transform& parent) {
+    GameObject& o = GameObject::Create(name, &parent);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.pivot = kCentre;
+    rt.anchoredPosition = {0, 0};
+    StretchOver(rt);
+    return o;
+}
+
+GameObject& AddRect(Transform& parent, const RectDef& def) {
+    GameObject& o = GameObject::Create(def.name, &parent);
+    auto& rt = o.AddComponent<RectTransform>();
+    rt.anchorMin = def.anchor;
+    rt.anchorMax = def.anchor;
+    rt.pivot = def.pivot;
+    rt.anchoredPosition = def.pos;
+    rt.sizeDelta = def.size;
+    return o;
+}
+
+Text& AddText(Transform& parent, const TextDef& def) {
+    const Vector2 size =
+        def.size.x > 0.0f || def.size.y > 0.0f ? def.size : Vector2{kLineWidth, def.fontSize * kLineHeightPerFontSize};
+    auto& t = AddRect(parent, {def.name, def.pos, size, def.anchor, def.pivot}).AddComponent<Text>();
+    t.text = def.text;
+    t.fontSize = def.fontSize;
+    t.color = def.color;
+    t.alignment = def.align;
+    t.bold = def.bold;
+    t.outline = def.outline;
+    return t;
+}
+
+Image& AddImage(Transform& parent, const ImageDef& def) {
+    auto& image = AddRect(parent, {def.name, def.pos, def.size, def.anchor, def.pivot}).AddComponent<Image>();
+    image.sprite.file = def.sprite;
+    image.color = def.color;
+    image.raycastTarget = def.raycastTarget;
+    return image;
+}
+
+GameObject& AddPanel(Transform& parent, const PanelDef& def) {
+    return AddImage(parent, {.name = def.name,
+                             .sprite = def.sprite,
+                             .pos = def.pos,
+                             .size = def.size,
+                             .anchor = def.anchor,
+                             .pivot = def.pivot,
+                             .raycastTarget = def.raycastTarget})
+        .gameObject();
+}
+
+Button& AddButton(Transform& parent, const ButtonDef& def) {
+    GameObject& o = AddRect(parent, {def.name, def.pos, def.size, def.anchor, def.pivot});
+    o.AddComponent<Image>().sprite.file = def.sprite;
+    auto& b = o.AddComponent<Button>();
+    b.onClick = {def.handler, def.onClick};
+    b.isDefault = def.isDefault;
+    AddText(o.transform(), {.name = "Label",
+                            .text = def.label,
+                            .pos = {0, def.size.y * kLabelLift},
+                            .fontSize = def.fontSize,
+                            .color = Palette::UiText,
+                            .outline = def.labelOutline});
+    return b;
+}
+
+}  // namespace UiBuild
