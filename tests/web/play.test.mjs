@@ -1,7 +1,8 @@
 // The browser build, played as a person on a phone would: the page served on 127.0.0.1 and
 // opened in Debian's headless Chromium with a touch screen; START tapped where the page says it
-// is, the rocket steered by holding a finger on either half, the flight flown to its end, and
-// the page reloaded to see that the coins were kept.
+// is, the rocket steered by holding a finger on either half, the tab hidden (the flight pauses)
+// and RESUME tapped, the flight flown to its end, and the page reloaded to see that the coins
+// were kept. Buttons are found by their handlers, never by pixels.
 //
 //   node --test tests/web/          (after scripts/build-web; scripts/test-web does both)
 // SKYWARD_SITE picks another built page, SKYWARD_CHROMIUM another browser, SKYWARD_SHOTS a
@@ -129,23 +130,29 @@ test('a flight steered by touch ends with its coins kept across a reload', async
   const rightTurn = (await dump(page, 'rocket')).rotation;
   assert.ok(rightTurn < leftTurn - 5, `holding the right half turns right: ${leftTurn} -> ${rightTurn}`);
 
-  // The tab hidden with the finger still down: the game lets go of it, as on the desktop's focus
-  // loss, and the rocket keeps its tilt.
+  // The tab hidden with the finger still down: the flight pauses itself, as on the desktop's
+  // focus loss, and stays paused with the page shown again until RESUME is tapped.
   await page.evaluate(() => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  await page.waitForTimeout(300);
-  const held = (await dump(page, 'rocket')).rotation;
-  await page.waitForTimeout(500);
-  assert.equal((await dump(page, 'rocket')).rotation, held, 'a hidden page no longer steers');
+  await until(page, 'the pause of a hidden page', () => window.skyward.dump('scene').timeScale === 0);
   await finger.up();
   await page.evaluate(() => {
     delete document.hidden;
     delete document.visibilityState;
     document.dispatchEvent(new Event('visibilitychange'));
   });
+  const paused = await dump(page, 'rocket');
+  await page.waitForTimeout(500);
+  assert.deepEqual([(await dump(page, 'rocket')).y, (await dump(page, 'scene')).timeScale], [paused.y, 0],
+                   'the flight stays paused');
+  await shot(page, 'paused.png');
+  const resume = await page.evaluate(() => window.skyward.button('GP_PauseMenu.OnClick_Resume'));
+  assert.ok(resume, 'the pause panel offers to resume');
+  await finger.tap(resume.x, resume.y);
+  await until(page, 'the flight to resume', () => window.skyward.dump('scene').timeScale === 1);
 
   // Frame rate while flying, from the engine's frame counter.
   const a = await dump(page, 'scene');
@@ -162,6 +169,8 @@ test('a flight steered by touch ends with its coins kept across a reload', async
     const s = window.skyward.storage();
     return s.writes > 0 && s.stored === s.writes && !s.flushing;
   });
+  await until(page, 'the end-of-flight panel', () => window.skyward.button('GP_MenuControl.OnClick_Restart') !== null);
+  await page.waitForTimeout(2500);  // the tally counts up
   await shot(page, 'end.png');
 
   await open(page);
