@@ -190,6 +190,11 @@ void App::RenderIfChanged() {
         lastSignature_ = signature;
     }
     RenderSystem::RenderFrame();
+    // SDL rewrites every finger position it queues into fractions of the renderer's viewport of
+    // the moment (mouse positions it leaves alone). Between frames the viewport is the whole
+    // drawable, so fingers arrive as fractions of the window, just as the mouse arrives in
+    // window points, whatever viewport the frame drew with last.
+    SDL_RenderSetViewport(renderer_, nullptr);
     framePending_ = true;
     forceRedraw_ = false;
 }

@@ -173,6 +173,11 @@ test('a flight steered by touch ends with its coins kept across a reload', async
   await page.waitForTimeout(2500);  // the tally counts up
   await shot(page, 'end.png');
 
+  // MENU, low on the left of the panel: a tap far from the middle lands on its button too.
+  const menu = await page.evaluate(() => window.skyward.button('GP_MenuControl.OnClick_MainMenu'));
+  await finger.tap(menu.x, menu.y);
+  await until(page, 'the main menu', () => window.skyward.dump('scene').index === 0);
+
   await open(page);
   await until(page, 'the profile', () => window.skyward.dump('GLB_PlayerInfo') !== null);
   assert.equal((await dump(page, 'GLB_PlayerInfo')).TotalCoins, coins, 'the coins survive a reload');

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/platform/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PointerEvents.h"
 #include "engine/platform/Screen.h"
@@ -136,6 +137,38 @@ TEST_F(PointerEventsTest, AfterFocusLossTheOldFingerNoLongerSteers) {
     EXPECT_FALSE(Input::pointerReleasedThisFrame());
     Send(Finger(SDL_FINGERDOWN, 5, 250, 200));
     EXPECT_TRUE(Input::pointerHeld());
+}
+
+}  // namespace
+
+namespace {
+
+// SDL's renderer rewrites queued finger positions into fractions of its current viewport; after
+// a drawn frame (whose last viewport is the letterboxed game view) a finger must still arrive in
+// fractions of the whole window, or a tap lands off its button by the height of a bar.
+TEST(FingerPositionsTest, AfterADrawnFrameAFingerArrivesInFractionsOfTheWindow) {
+    // A window (on SDL's dummy video driver in the tests): only a window's renderer rewrites.
+    AppOptions options;
+    options.audio = false;
+    options.width = 600;  // the 9:16 view is 450 wide, between bars of 75
+    options.height = 800;
+    ASSERT_TRUE(App::Init(options));
+    App::Frame(1.0f / 60.0f);
+
+    SDL_Event in{};
+    in.type = SDL_FINGERDOWN;
+    in.tfinger.touchId = 1;
+    in.tfinger.fingerId = 1;
+    in.tfinger.x = 0.2f;
+    in.tfinger.y = 0.9f;
+    ASSERT_EQ(SDL_PushEvent(&in), 1) << SDL_GetError();
+    SDL_Event out{};
+    bool found = false;
+    while (!found && SDL_PollEvent(&out)) found = out.type == SDL_FINGERDOWN;
+    App::Shutdown();
+    ASSERT_TRUE(found);
+    EXPECT_NEAR(out.tfinger.x, 0.2f, 1e-6f);  // not (120 - 75) / 450 = 0.1
+    EXPECT_NEAR(out.tfinger.y, 0.9f, 1e-6f);
 }
 
 }  // namespace
