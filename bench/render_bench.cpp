@@ -1,10 +1,16 @@
 // Rendering 300 sprites into a 1080 x 1920 view with the offscreen (software) renderer, as the
-// driver and headless runs draw. Also the draw-list build alone, which the window renderer shares.
+// driver and headless runs draw, against a floor measured in the same run: bare SDL drawing 300
+// alpha-blended 128-pixel sprites into the same surface. The counter `ratio` is the game's frame
+// over the floor's (medians of frames drawn alternately, so both see the same machine load).
+// Also the draw-list build alone, which the window renderer shares.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -13,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -21,6 +28,7 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
+constexpr int kSprites = 300;
 
 struct Offscreen {
     SDL_Surface* surface = nullptr;
@@ -42,7 +50,41 @@ struct Offscreen {
     }
 };
 
-// A sky's worth of the game's own sprites spread over the view, in several layers.
+// The floor: what any SDL program pays to clear the frame and blend 300 sprites of 128 x 128
+// pixels (a soft disc, so the blender works on every pixel) at whole-pixel positions.
+struct Floor {
+    SDL_Renderer* renderer;
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Rect> places;
+
+    explicit Floor(SDL_Renderer* r) : renderer(r) {
+        constexpr int kSide = 128;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                int dx = x - kSide / 2, dy = y - kSide / 2;
+                Uint32 a = dx * dx + dy * dy < (kSide / 2) * (kSide / 2) ? 230u : 0u;
+                px[y * (s->pitch / 4) + x] = (a << 24) | 0x3A86FFu;
+            }
+        texture = SDL_CreateTextureFromSurface(renderer, s);
+        SDL_FreeSurface(s);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        Random::InitState(5);
+        for (int i = 0; i < kSprites; ++i)
+            places.push_back({Random::Range(0, kWidth - kSide), Random::Range(0, kHeight - kSide), kSide, kSide});
+    }
+    ~Floor() { SDL_DestroyTexture(texture); }
+    void Draw() const {
+        SDL_SetRenderDrawColor(renderer, 0xC5, 0xE9, 0xE9, 255);
+        SDL_RenderClear(renderer);
+        for (const SDL_Rect& r : places) SDL_RenderCopy(renderer, texture, nullptr, &r);
+        SDL_RenderFlush(renderer);
+    }
+};
+
+// A sky's worth of the game's own sprites spread over the view, in several layers, about the
+// floor's sprite area each (154 x 115 pixels).
 void BuildSprites(int count) {
     World::Reset();
     Random::InitState(3);
@@ -66,21 +108,48 @@ void BuildSprites(int count) {
     }
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+template <class F>
+double TimeMs(F&& f) {
+    auto begin = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
 void BM_Render300Sprites(benchmark::State& state) {
     Offscreen target;
-    BuildSprites(300);
-    RenderSystem::RenderFrame();  // rasterise every sprite once into the cache
+    Floor floor(target.renderer);
+    BuildSprites(kSprites);
+    // Two frames: every sprite's raster is made at its drawn size before timing starts.
+    RenderSystem::RenderFrame();
+    RenderSystem::RenderFrame();
+    const unsigned long long rasterised = SpriteCache::RasteriseCount();
+    std::vector<double> game, bare;
     for (auto _ : state) {
-        RenderSystem::RenderFrame();
-        benchmark::ClobberMemory();
+        bare.push_back(TimeMs([&] { floor.Draw(); }));
+        double ms = TimeMs([] {
+            RenderSystem::RenderFrame();
+            SDL_RenderFlush(RenderSystem::renderer());
+        });
+        game.push_back(ms);
+        state.SetIterationTime(ms / 1000.0);
     }
+    state.counters["floorMs"] = Median(bare);
+    state.counters["gameMs"] = Median(game);
+    state.counters["ratio"] = Median(game) / Median(bare);
+    state.counters["rastersPerFrame"] = static_cast<double>(SpriteCache::RasteriseCount() - rasterised) /
+                                        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     World::Reset();
 }
-BENCHMARK(BM_Render300Sprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Render300Sprites)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_DrawList300Sprites(benchmark::State& state) {
     Offscreen target;
-    BuildSprites(300);
+    BuildSprites(kSprites);
     for (auto _ : state) benchmark::DoNotOptimize(RenderSystem::CollectDrawList().size());
     World::Reset();
 }

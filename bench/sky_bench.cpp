@@ -1,9 +1,11 @@
 // The game-play scene's sky at three heights: near the ground (birds, clouds, bonuses), at 300
 // (birds, balloons, blimps, planes, clouds) and at 650 (satellites, asteroids, aliens, black
-// holes). Measures a whole frame of the scene, one placement, and the spawned objects' own
-// per-frame work, and counts heap allocations in each.
+// holes). Measures a whole frame of the scene (against bare Box2D stepping as many bodies), one
+// placement, and the spawned objects' own per-frame work, and counts heap allocations in each.
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -16,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
@@ -103,8 +106,9 @@ struct Sky {
             cam->transform().SetPosition({0.0f, y + kCameraAboveRocket, -10.0f});
     }
     // One frame of a climb at a flight's pace that starts over 20 units lower every 5 seconds,
-    // so the sky keeps recycling while its make-up stays that of the height.
-    void Frame() {
+    // so the sky keeps recycling while its make-up stays that of the height. Kept out of line so a
+    // profiler can count one frame's instructions (valgrind --toggle-collect='*Sky::Frame*').
+    [[gnu::noinline]] void Frame() {
         climbed += kClimbSpeed * kFrame;
         if (climbed >= 20.0f) climbed = 0.0f;
         Hold(base + climbed);
@@ -120,16 +124,67 @@ struct Sky {
     }
 };
 
+// The floor for a frame of game logic: Box2D alone stepping as many sensor bodies as the sky
+// has awake, drifting through one large sensor (the boundary), at the game's 50 steps a second.
+double BareBox2DMicrosecondsPerFrame(int bodies) {
+    b2World world(b2Vec2(0.0f, 0.0f));
+    world.SetAllowSleeping(false);
+    b2BodyDef boundaryDef;
+    boundaryDef.type = b2_dynamicBody;
+    b2Body* boundary = world.CreateBody(&boundaryDef);
+    b2PolygonShape big;
+    big.SetAsBox(8.0f, 14.0f);
+    b2FixtureDef sensor;
+    sensor.isSensor = true;
+    sensor.shape = &big;
+    boundary->CreateFixture(&sensor);
+    engine::Random::InitState(9);
+    for (int i = 1; i < bodies; ++i) {
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position.Set(engine::Random::Range(-12.0f, 12.0f), engine::Random::Range(-20.0f, 20.0f));
+        def.linearVelocity.Set(engine::Random::Range(-6.0f, 6.0f), engine::Random::Range(-2.0f, 2.0f));
+        b2Body* b = world.CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(engine::Random::Range(0.3f, 1.0f), engine::Random::Range(0.3f, 0.8f));
+        sensor.shape = &box;
+        b->CreateFixture(&sensor);
+    }
+    constexpr int kSteps = 3000;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 0; i < kSteps; ++i) world.Step(0.02f, 8, 3);
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count();
+    return us / kSteps * (50.0 / 60.0);
+}
+
+int AwakeBodies() {
+    int n = 0;
+    for (b2Body* b = engine::Physics2D::World().GetBodyList(); b; b = b->GetNext())
+        if (b->IsEnabled() && b->GetType() != b2_staticBody) ++n;
+    return n;
+}
+
+// Counters: `us` a frame (the goal is at most 150), and `ratio` to bare Box2D stepping the same
+// number of bodies, measured in the same run.
 void BM_SkyFrame(benchmark::State& state) {
     const float height = static_cast<float>(state.range(0));
     Sky sky;
     sky.Load(height);
     const unsigned long long before = gAllocations;
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) sky.Frame();
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count() /
+                      static_cast<double>(state.iterations());
+    const int bodies = AwakeBodies();
+    const double floorUs = BareBox2DMicrosecondsPerFrame(bodies);
     state.counters["objects"] = static_cast<double>(sky.spawned.size());
     state.counters["inPlay"] = static_cast<double>(sky.InPlay().size());
     state.counters["allocsPerFrame"] =
         static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.counters["us"] = us;
+    state.counters["bodies"] = bodies;
+    state.counters["box2dFloorUs"] = floorUs;
+    state.counters["ratio"] = us / floorUs;
 }
 BENCHMARK(BM_SkyFrame)->Arg(0)->Arg(300)->Arg(650)->Unit(benchmark::kMicrosecond);
 

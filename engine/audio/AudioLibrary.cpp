@@ -1,66 +1,142 @@
 #include "engine/audio/AudioLibrary.h"
 
-#include <SDL.h>
-
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <sstream>
+#include <thread>
 
+#include "engine/audio/SampleCache.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace engine {
 namespace {
 
 constexpr const char* kExtension = ".snd";
 
+enum class State { Waiting, Making, Ready };
+
 struct Entry {
+    std::string name;
     std::string path;
-    std::unique_ptr<AudioClip> clip;  // null until rendered
+    // Set on the main thread when the clip is first asked for, before any worker can see it.
+    std::unique_ptr<AudioClip> clip;
+    synth::Recipe recipe;
+    std::uint64_t key = 0;
+    State state = State::Waiting;  // guarded by Library::mutex
 };
 
-std::map<std::string, Entry, std::less<>>& Entries() {
-    static std::map<std::string, Entry, std::less<>> entries = [] {
-        std::map<std::string, Entry, std::less<>> found;
+struct Library {
+    std::map<std::string, Entry, std::less<>> entries;  // every recipe, found once
+    std::mutex mutex;
+    std::condition_variable made;
+    std::thread worker;
+    bool stop = false;
+    AudioLibrary::Counts counts;
+
+    Library() {
         std::error_code ec;
         for (const auto& file : std::filesystem::directory_iterator(AudioLibrary::Directory(), ec)) {
             if (!file.is_regular_file() || file.path().extension() != kExtension) continue;
-            found[file.path().stem().string()].path = file.path().string();
+            Entry& e = entries[file.path().stem().string()];
+            e.name = file.path().stem().string();
+            e.path = file.path().string();
         }
-        if (found.empty()) LogError("audio: no sound recipes in %s", AudioLibrary::Directory().c_str());
-        return found;
-    }();
-    return entries;
+        if (entries.empty()) LogError("audio: no sound recipes in %s", AudioLibrary::Directory().c_str());
+    }
+    ~Library() { Stop(); }
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+        }
+        if (worker.joinable()) worker.join();
+        std::lock_guard<std::mutex> lock(mutex);
+        stop = false;
+    }
+};
+
+Library& Lib() {
+    static Library library;
+    return library;
 }
 
-AudioClip* Render(const std::string& name, Entry& entry) {
+// Reads the recipe: the clip's name, rate and length are known from here on.
+AudioClip* Open(Entry& entry) {
     if (entry.clip) return entry.clip.get();
     std::ifstream in(entry.path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     std::vector<std::string> errors;
-    synth::Recipe recipe = synth::ParseRecipe(text.str(), &errors);
+    entry.recipe = synth::ParseRecipe(text.str(), &errors);
     for (const std::string& e : errors) LogError("audio: %s %s", entry.path.c_str(), e.c_str());
-    entry.clip = std::make_unique<AudioClip>();
-    entry.clip->name = name;
-    entry.clip->sampleRate = recipe.rate > 0 ? recipe.rate : synth::kSampleRate;
-    entry.clip->samples = synth::Render(recipe, entry.clip->sampleRate);
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = entry.name;
+    clip->sampleRate = entry.recipe.rate > 0 ? entry.recipe.rate : synth::kSampleRate;
+    clip->sampleCount = synth::ClipSamples(entry.recipe, clip->sampleRate);
+    entry.key = SampleCache::Key(text.str(), clip->sampleRate);
+    entry.clip = std::move(clip);
     return entry.clip.get();
+}
+
+// Makes the samples of an opened clip, on whichever thread holds it in the Making state.
+// Answers whether they came from the cache.
+bool Make(Entry& entry) {
+    AudioClip& clip = *entry.clip;
+    std::vector<std::int16_t> pcm;
+    bool cached = SampleCache::Load(entry.name, entry.key, clip.sampleRate, clip.sampleCount, pcm);
+    if (!cached) {
+        pcm = synth::Render(entry.recipe, clip.sampleRate);
+        SampleCache::Store(entry.name, entry.key, clip.sampleRate, pcm);
+    }
+    clip.SetSamples(std::move(pcm));
+    return cached;
+}
+
+void Finish(Library& lib, Entry& entry, bool cached) {
+    {
+        std::lock_guard<std::mutex> lock(lib.mutex);
+        entry.state = State::Ready;
+        ++(cached ? lib.counts.fromCache : lib.counts.synthesised);
+    }
+    lib.made.notify_all();
+}
+
+void Work(std::function<bool()> first, std::vector<Entry*> order) {
+    if (first && !first()) return;
+    Library& lib = Lib();
+    const auto begin = std::chrono::steady_clock::now();
+    int done = 0;
+    for (Entry* entry : order) {
+        {
+            std::lock_guard<std::mutex> lock(lib.mutex);
+            if (lib.stop) break;
+            if (entry->state != State::Waiting) continue;
+            entry->state = State::Making;
+        }
+        Finish(lib, *entry, Make(*entry));
+        ++done;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    AudioLibrary::Counts c = AudioLibrary::Made();
+    LogInfo("audio: %d sounds prepared in %.1f ms off the main thread (%d from the cache, %d synthesised)", done, ms,
+            c.fromCache, c.synthesised);
 }
 
 }  // namespace
 
-std::string AudioLibrary::Directory() {
-    if (const char* env = std::getenv("SKYWARD_ASSET_DIR"); env && *env) return std::string(env) + "/sounds";
-    return std::string(SKYWARD_DEFAULT_ASSET_DIR) + "/sounds";
-}
+std::string AudioLibrary::Directory() { return AssetFolder() + "/sounds"; }
 
 AudioClip* AudioLibrary::Get(std::string_view name) {
-    auto& entries = Entries();
+    auto& entries = Lib().entries;
     auto it = entries.find(name);
     if (it == entries.end()) {
         static std::set<std::string, std::less<>> reported;
@@ -68,19 +144,63 @@ AudioClip* AudioLibrary::Get(std::string_view name) {
             LogError("audio: no sound named '%.*s'", static_cast<int>(name.size()), name.data());
         return nullptr;
     }
-    return Render(it->first, it->second);
+    return Open(it->second);
 }
 
-double AudioLibrary::LoadAll() {
-    Uint64 begin = SDL_GetPerformanceCounter();
-    for (auto& [name, entry] : Entries()) Render(name, entry);
-    return static_cast<double>(SDL_GetPerformanceCounter() - begin) * 1000.0 /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+void AudioLibrary::Prepare(std::function<bool()> first) {
+    Library& lib = Lib();
+    if (lib.worker.joinable()) return;
+    std::vector<Entry*> order;
+    for (auto& [name, entry] : lib.entries) {
+        Open(entry);
+        order.push_back(&entry);
+    }
+    // The short effects are wanted first; the long music track can come a moment later.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Entry* a, const Entry* b) { return a->clip->sampleCount < b->clip->sampleCount; });
+#ifdef __EMSCRIPTEN__
+    // A page has no threads (they would need cross-origin isolation): everything is made here
+    // and now, before the first frame.
+    Work(std::move(first), std::move(order));
+#else
+    lib.worker = std::thread(Work, std::move(first), std::move(order));
+#endif
+}
+
+void AudioLibrary::StopPreparing() { Lib().Stop(); }
+
+const std::vector<std::int16_t>& AudioLibrary::Samples(AudioClip& clip) {
+    if (clip.ready()) return clip.samples();
+    Library& lib = Lib();
+    auto it = lib.entries.find(clip.name);
+    if (it == lib.entries.end() || it->second.clip.get() != &clip) {
+        // Not one of ours: whoever made it gave it no samples.
+        static const std::vector<std::int16_t> none;
+        return none;
+    }
+    Entry& entry = it->second;
+    std::unique_lock<std::mutex> lock(lib.mutex);
+    while (entry.state != State::Ready) {
+        if (entry.state == State::Waiting) {
+            entry.state = State::Making;
+            lock.unlock();
+            Finish(lib, entry, Make(entry));
+            lock.lock();
+            break;
+        }
+        lib.made.wait(lock);
+    }
+    return clip.samples();
+}
+
+AudioLibrary::Counts AudioLibrary::Made() {
+    std::lock_guard<std::mutex> lock(Lib().mutex);
+    return Lib().counts;
 }
 
 std::vector<std::string> AudioLibrary::Names() {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : Entries()) names.push_back(name);
+    for (const auto& [name, entry] : Lib().entries) names.push_back(name);
     return names;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
-// Every sound of the game, synthesised from the recipes in assets/sounds/<name>.snd and looked
-// up by name. A clip is rendered the first time it is asked for (the real game renders them all
-// at start-up); it then lives until the program ends, so pointers to it stay valid.
+// Every sound of the game, made from the recipes in assets/sounds/<name>.snd and looked up by
+// name. Asking for a clip reads its recipe and knows its length at once, which is all the game's
+// logic ever needs; the samples are made only for a sound device: read from the sample cache, or
+// synthesised. The real game prepares them all on a worker thread while the menu shows (Prepare);
+// anything that needs them at once waits for them (Samples). A clip lives until the program ends,
+// so pointers to it stay valid.
 //
 // Names: "click_1", "click_2", "coin", "fuel", "repair", "explosion" (the rocket), "explosion_1"
 // .. "explosion_3", "ad_finished", "hit_bird", "hit_balloon", "hit_metal", "hit_rock",
 // "hit_alien", "cloud", "black_hole", "engine_loop" (looping), "music" (looping).
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,13 +20,27 @@ namespace engine {
 
 class AudioLibrary {
 public:
-    // Null for an unknown name (logged once).
+    // Null for an unknown name (logged once). The clip's samples may not be ready yet.
     static AudioClip* Get(std::string_view name);
-    // Renders every recipe not rendered yet; answers the milliseconds it took.
-    static double LoadAll();
+    // Starts a worker thread that first runs `first` (when given; it opens the sound device) and,
+    // unless that answers false, makes the samples of every clip not made yet: shorter sounds
+    // first, the music last. Returns at once; a second call while it runs does nothing.
+    static void Prepare(std::function<bool()> first = {});
+    // Stops the worker after the clip it is making, and waits for it.
+    static void StopPreparing();
+    // The clip's samples, made on this thread now unless the worker has them or is making them.
+    static const std::vector<std::int16_t>& Samples(AudioClip& clip);
+
+    // How the clips were made so far: from the sample cache, and synthesised.
+    struct Counts {
+        int fromCache = 0;
+        int synthesised = 0;
+    };
+    static Counts Made();
+
     // The names of all recipes, sorted.
     static std::vector<std::string> Names();
-    // Where the recipes are read from: the asset folder's "sounds" (SKYWARD_ASSET_DIR overrides).
+    // Where the recipes are read from: the asset folder's "sounds".
     static std::string Directory();
 };
 

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+namespace {
+// A one-shot whose samples came later than this after it was played stays silent: a sound that
+// late would no longer belong to what caused it. Loops start whenever their samples come.
+constexpr double kLateStartLimit = 0.25;
+}  // namespace
+
 double AudioSource::Now() { return static_cast<double>(Time::time); }
 
 bool AudioSource::Sounding(const Voice& v, double now) const {
@@ -37,27 +43,42 @@ void AudioSource::Play() {
         }
     }
     UnPause();
-    if (!clip || clip->samples.empty()) return;
+    if (!clip || clip->sampleCount <= 0) return;
     Voice v;
     v.clip = clip;
     v.loop = loop;
     v.main = true;
     v.startedAt = Now();
     if (volume != appliedVolume_) ApplyVolume();
-    v.channel = AudioSystem::Start(clip, loop, volume);
+    StartOnDevice(v);
     voices_.push_back(v);
 }
 
 void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
-    if (!oneShot || oneShot->samples.empty()) return;
+    if (!oneShot || oneShot->sampleCount <= 0) return;
     DropFinished();
     Voice v;
     v.clip = oneShot;
     v.startedAt = Now();
     v.volumeScale = volumeScale;
     if (volume != appliedVolume_) ApplyVolume();
-    v.channel = AudioSystem::Start(oneShot, false, volume * volumeScale);
+    StartOnDevice(v);
     voices_.push_back(v);
+}
+
+void AudioSource::StartOnDevice(Voice& v) {
+    v.waiting = AudioSystem::deviceOpen() && !v.clip->ready();
+    if (!v.waiting) v.channel = AudioSystem::Start(v.clip, v.loop, volume * v.volumeScale);
+}
+
+void AudioSource::StartWaiting() {
+    const double now = Now();
+    for (Voice& v : voices_) {
+        if (!v.waiting || v.paused || !v.clip->ready()) continue;
+        v.waiting = false;
+        if (v.loop || now - v.startedAt < kLateStartLimit)
+            v.channel = AudioSystem::Start(v.clip, v.loop, volume * v.volumeScale);
+    }
 }
 
 void AudioSource::Pause() {
@@ -118,6 +139,7 @@ void AudioSource::OnDestroy() { Stop(); }
 
 void AudioSource::Update() {
     DropFinished();
+    StartWaiting();
     if (volume != appliedVolume_) ApplyVolume();
 }
 

@@ -48,11 +48,14 @@ private:
         double pausedAt = 0.0;
         float volumeScale = 1.0f;
         AudioSystem::Channel channel;
+        bool waiting = false;  // the device is open but the clip's samples were not ready yet
     };
     static double Now();
     bool Sounding(const Voice& v, double now) const;
     void DropFinished();
     void ApplyVolume();
+    void StartOnDevice(Voice& v);
+    void StartWaiting();
 
     std::vector<Voice> voices_;
     float appliedVolume_ = 1.0f;

@@ -33,7 +33,8 @@ void PutLe(std::vector<Uint8>& out, std::uint32_t v, int bytes) {
 // The clip as a RIFF WAVE in memory, so the mixer converts it to the device format itself.
 std::vector<Uint8> Wave(const AudioClip& clip) {
     std::vector<Uint8> w;
-    const std::uint32_t dataBytes = static_cast<std::uint32_t>(clip.samples.size() * 2);
+    const std::vector<std::int16_t>& samples = clip.samples();
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     w.reserve(44 + dataBytes);
     for (char c : std::string_view("RIFF")) w.push_back(static_cast<Uint8>(c));
     PutLe(w, 36 + dataBytes, 4);
@@ -47,7 +48,7 @@ std::vector<Uint8> Wave(const AudioClip& clip) {
     PutLe(w, 16, 2);
     for (char c : std::string_view("data")) w.push_back(static_cast<Uint8>(c));
     PutLe(w, dataBytes, 4);
-    for (std::int16_t s : clip.samples) PutLe(w, static_cast<std::uint16_t>(s), 2);
+    for (std::int16_t s : samples) PutLe(w, static_cast<std::uint16_t>(s), 2);
     return w;
 }
 
@@ -75,12 +76,11 @@ bool AudioSystem::Init(bool wantDevice) {
             }
         }
     }
-    double ms = AudioLibrary::LoadAll();
-    LogInfo("audio: %zu sounds synthesised in %.1f ms%s", AudioLibrary::Names().size(), ms, open_ ? "" : " (silent)");
     return open_;
 }
 
 void AudioSystem::Shutdown() {
+    AudioLibrary::StopPreparing();
     if (open_) {
         Mix_HaltChannel(-1);
         for (AudioClip* clip : g_chunked) {
@@ -98,7 +98,8 @@ void AudioSystem::Shutdown() {
 
 void* AudioSystem::ChunkFor(AudioClip* clip) {
     if (clip->chunk) return clip->chunk;
-    if (clip->samples.empty()) return nullptr;
+    // Still being made: the source starts it once it is ready.
+    if (!clip->ready() || clip->samples().empty()) return nullptr;
     std::vector<Uint8> wave = Wave(*clip);
     SDL_RWops* rw = SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;

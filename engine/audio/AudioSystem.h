@@ -3,8 +3,10 @@
 // sees the same thing whether or not a device is open; the device only makes it audible.
 //
 // Init opens SDL_mixer. Without a device, with SDL_AUDIODRIVER=dummy, or when asked for
-// silence, the game runs silently. The real game calls Init once the platform is up and
-// Shutdown before SDL quits; the scripted driver and the tests never open a device.
+// silence, the game runs silently. The real game calls Init once the platform is up (and has the
+// library prepare the samples) and Shutdown before SDL quits; the scripted driver never opens a
+// device, so it never makes a sample.
+#include <atomic>
 #include <cstdint>
 
 #include "engine/audio/AudioClip.h"
@@ -13,11 +15,11 @@ namespace engine {
 
 class AudioSystem {
 public:
-    // Opens the device unless `wantDevice` is false or the driver asks for silence, and renders
-    // every sound. Answers whether a device is open.
+    // Opens the device unless `wantDevice` is false or the driver asks for silence. Answers
+    // whether a device is open. A clip whose samples are not ready yet does not start.
     static bool Init(bool wantDevice = true);
     static void Shutdown();
-    static bool deviceOpen() { return open_; }
+    static bool deviceOpen() { return open_.load(std::memory_order_acquire); }
 
     // A voice on a free mixer channel. `channel` is -1 when nothing is heard (silent, or every
     // channel busy); the ticket tells whether the channel still carries this voice.
@@ -37,7 +39,9 @@ private:
     static bool Owns(const Channel& c);
     static void* ChunkFor(AudioClip* clip);
 
-    static inline bool open_ = false;
+    // Set by whichever thread opens the device (the audio worker in the real game); the mixer is
+    // used on the main thread only once it reads true.
+    static inline std::atomic<bool> open_{false};
     static inline bool subsystem_ = false;
 };
 

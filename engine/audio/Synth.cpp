@@ -321,13 +321,17 @@ float NoteEnd(const Instrument& v, const Note& n) { return n.start + n.gate + st
 
 }  // namespace
 
-std::vector<std::int16_t> Render(const Recipe& recipe, int sampleRate) {
-    const float rate = static_cast<float>(sampleRate);
+int ClipSamples(const Recipe& recipe, int sampleRate) {
     float length = recipe.length;
     if (!recipe.loop)
         for (const Instrument& v : recipe.voices)
             for (const Note& n : v.notes) length = std::max(length, NoteEnd(v, n));
-    const int clipLen = std::max(1, static_cast<int>(std::nearbyint(length * rate)));
+    return std::max(1, static_cast<int>(std::nearbyint(length * static_cast<float>(sampleRate))));
+}
+
+std::vector<std::int16_t> Render(const Recipe& recipe, int sampleRate) {
+    const float rate = static_cast<float>(sampleRate);
+    const int clipLen = ClipSamples(recipe, sampleRate);
     // A loop is rendered twice over and its second half kept: tails, echoes and filter states
     // of the first pass run on into the second, exactly as they would from one loop into the next.
     const int passes = recipe.loop ? 2 : 1;

@@ -14,4 +14,8 @@ inline constexpr int kSampleRate = 44100;
 // silence, and a looping clip runs from its last sample into its first without a step.
 std::vector<std::int16_t> Render(const Recipe& recipe, int sampleRate = kSampleRate);
 
+// How many samples Render gives, without rendering: the recipe's length, or for a one-shot the
+// end of its last note's tail if that is later (at least one sample).
+int ClipSamples(const Recipe& recipe, int sampleRate = kSampleRate);
+
 }  // namespace engine::synth

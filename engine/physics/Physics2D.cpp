@@ -43,9 +43,10 @@ struct State {
     std::unique_ptr<Listener> listener;
     std::vector<Rigidbody2D*> bodies;
     std::vector<Collider2D*> colliders;
-    std::vector<Pair> overlapping;  // in the order they began
-    std::vector<Pair> entered;      // this step
-    std::vector<Pair> exited;       // this step
+    std::vector<Pair> overlapping;      // in the order they began
+    std::vector<Pair> entered;          // this step
+    std::vector<Pair> exited;           // this step
+    unsigned long long pairsEnded = 0;  // bumped whenever a pair leaves `overlapping`
     bool listening = true;
     unsigned long long syncedCounter = ~0ULL;
 
@@ -55,6 +56,9 @@ struct State {
         listener = std::make_unique<Listener>(*this);
         world->SetContactListener(listener.get());
         world->SetAllowSleeping(false);
+        // Every fixture is a sensor, and the time-of-impact pass skips sensors: it would only
+        // walk the contacts and read Box2D's profiling clock each step.
+        world->SetContinuousPhysics(false);
     }
 };
 
@@ -83,6 +87,7 @@ void Listener::EndContact(b2Contact* contact) {
     auto it = std::find(state_.overlapping.begin(), state_.overlapping.end(), p);
     if (it == state_.overlapping.end()) return;
     state_.overlapping.erase(it);
+    ++state_.pairsEnded;
     std::erase(state_.entered, p);
     state_.exited.push_back(p);
 }
@@ -128,7 +133,9 @@ void Dispatch(Pair p, Kind kind) {
     SendTo(*p.b, *p.a, kind);
 }
 
-bool StillOverlapping(Pair p) {
+// A pair taken from `overlapping` at `ended` is still in it unless a pair has ended since.
+bool StillOverlapping(Pair p, unsigned long long ended) {
+    if (S().pairsEnded == ended) return true;
     auto& ov = S().overlapping;
     return std::find(ov.begin(), ov.end(), p) != ov.end();
 }
@@ -169,7 +176,7 @@ void Physics2D::RemoveCollider(Collider2D* c) {
     std::vector<Pair> ended;
     for (auto& p : s.overlapping)
         if (p.a == c || p.b == c) ended.push_back(p);
-    std::erase_if(s.overlapping, [c](const Pair& p) { return p.a == c || p.b == c; });
+    if (std::erase_if(s.overlapping, [c](const Pair& p) { return p.a == c || p.b == c; }) > 0) ++s.pairsEnded;
     std::erase_if(s.entered, [c](const Pair& p) { return p.a == c || p.b == c; });
     std::erase_if(s.exited, [c](const Pair& p) { return p.a == c || p.b == c; });
     bool was = s.listening;
@@ -233,10 +240,11 @@ void Physics2D::Simulate(float dt) {
     staying.clear();
     for (auto& p : s.overlapping)
         if (std::find(entered.begin(), entered.end(), p) == entered.end()) staying.push_back(p);
+    const unsigned long long ended = s.pairsEnded;
     for (auto& p : entered)
-        if (StillOverlapping(p)) Dispatch(p, Kind::Enter);
+        if (StillOverlapping(p, ended)) Dispatch(p, Kind::Enter);
     for (auto& p : staying)
-        if (StillOverlapping(p)) Dispatch(p, Kind::Stay);
+        if (StillOverlapping(p, ended)) Dispatch(p, Kind::Stay);
     for (auto& p : exited) Dispatch(p, Kind::Exit);
 }
 

@@ -150,7 +150,11 @@ float Rigidbody2D::RenderRotation() const {
 void Rigidbody2D::PullFromTransformIfMoved() {
     if (!body_) return;
     Vector3 p = transform().position();
-    Vector3 e = transform().eulerAngles();
+    Quaternion q = transform().rotation();
+    // The same rotation as at the last sync has the same Euler angles: no conversion needed.
+    if (p == syncedPosition_ && q == syncedRotation_) return;
+    Vector3 e = q.EulerAngles();
+    syncedRotation_ = q;
     if (p == syncedPosition_ && e == syncedEuler_) return;
     float current = body_->GetAngle() * kRad2Deg;
     // Keep the body's unwrapped angle: move by the shortest turn to the transform's angle.
@@ -169,9 +173,24 @@ void Rigidbody2D::PushToTransform() {
     b2Vec2 p = body_->GetPosition();
     Vector3 old = t.position();
     t.SetPosition({p.x, p.y, old.z});
-    t.SetRotation(Quaternion::Euler(0.0f, IsMirrored(t) ? 180.0f : 0.0f, body_->GetAngle() * kRad2Deg));
     syncedPosition_ = t.position();
-    syncedEuler_ = t.eulerAngles();
+    // Most bodies do not turn: while the body's angle and the rotation this left behind are
+    // unchanged, setting it again would compute exactly the same values, so the conversions
+    // between angles and rotations are skipped.
+    const float angle = body_->GetAngle();
+    const Quaternion parentRotation = t.parent() ? t.parent()->rotation() : Quaternion::Identity();
+    if (pushed_ && angle == pushedAngle_ && t.localRotation() == pushedLocalRotation_ &&
+        parentRotation == pushedParentRotation_) {
+        syncedRotation_ = t.rotation();
+        return;
+    }
+    t.SetRotation(Quaternion::Euler(0.0f, IsMirrored(t) ? 180.0f : 0.0f, angle * kRad2Deg));
+    syncedRotation_ = t.rotation();
+    syncedEuler_ = syncedRotation_.EulerAngles();
+    pushed_ = true;
+    pushedAngle_ = angle;
+    pushedLocalRotation_ = t.localRotation();
+    pushedParentRotation_ = parentRotation;
 }
 
 }  // namespace engine

@@ -54,7 +54,13 @@ private:
     Vector2 prevPosition_;
     float prevRotation_ = 0.0f;
     Vector3 syncedPosition_;
+    Quaternion syncedRotation_;
     Vector3 syncedEuler_;
+    // What the last push from the body left on the transform.
+    bool pushed_ = false;
+    float pushedAngle_ = 0.0f;
+    Quaternion pushedLocalRotation_;
+    Quaternion pushedParentRotation_;
 };
 
 }  // namespace engine

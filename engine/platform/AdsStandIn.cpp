@@ -10,6 +10,7 @@
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/TextRenderer.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ TTF_Font* FontOfSize(FontSlot& slot, int size) {
     size = std::max(size, 6);
     if (slot.font && slot.size == size) return slot.font;
     if (slot.font) TTF_CloseFont(slot.font);
-    slot.font = TTF_OpenFont(SKYWARD_DEFAULT_ASSET_DIR "/fonts/DejaVuSans-Bold.ttf", size);
+    slot.font = TTF_OpenFont(TextRenderer::FontPath(true).c_str(), size);
     slot.size = size;
     return slot.font;
 }

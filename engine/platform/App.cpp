@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SampleCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/AdsMobileAds.h"
@@ -36,6 +38,17 @@ bool KeyFor(SDL_Keycode code, Key& out) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
         case SDLK_SPACE: out = Key::Enter; return true;
+        case SDLK_UP:
+        case SDLK_w: out = Key::Up; return true;
+        case SDLK_DOWN:
+        case SDLK_s: out = Key::Down; return true;
+        case SDLK_TAB: out = Key::Tab; return true;
+        case SDLK_PAGEUP: out = Key::PageUp; return true;
+        case SDLK_PAGEDOWN: out = Key::PageDown; return true;
+        case SDLK_HOME: out = Key::Home; return true;
+        case SDLK_END: out = Key::End; return true;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: out = Key::Shift; return true;
         default: return false;
     }
 }
@@ -86,9 +99,16 @@ bool App::Init(const AppOptions& options) {
     UpdateDrawableSize();
     RenderSystem::Init(renderer_);
     World::SetRenderHook([] { RenderIfChanged(); });
-    // Sound for the real game; without it (the driver) sources keep their state silently and
-    // each sound is synthesised when first asked for.
-    if (options.audio) AudioSystem::Init();
+    // Sound for the real game. Opening the device (ALSA may take a tenth of a second to find
+    // there is none) and making the samples (from the per-user cache, or the synthesiser) happen
+    // on a worker thread, so the first frame waits for neither. Without a device (the driver)
+    // sources keep their state on the clock silently and no sample is ever made.
+    if (options.audio) {
+#ifndef __EMSCRIPTEN__  // a page's files live in memory: a cache there would only cost memory
+        SampleCache::SetFolder(SampleCache::DefaultFolder());
+#endif
+        AudioLibrary::Prepare([] { return AudioSystem::Init(); });
+    }
     return true;
 }
 
@@ -150,6 +170,12 @@ void App::PumpEvents() {
                 PointerEvents::Handle(e, w, h);
                 break;
             }
+            case SDL_MOUSEWHEEL: {
+                float notches = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                Input::AddWheel(notches);
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 Key k;
@@ -174,7 +200,13 @@ void App::Frame(float dt) {
     // Ads answer on the main loop, on real frame time, so a video plays on while the game pauses.
     MobileAds::Pump(dt);
     World::RunFrame(dt);
-    if (!headless_ && framePending_) SDL_RenderPresent(renderer_);
+    if (!headless_ && framePending_) {
+        SDL_RenderPresent(renderer_);
+        // Start-up is measured to here (the start-up benchmark waits for this line).
+        if (!shownFirstFrame_)
+            LogInfo("first frame shown %llu ms after SDL started", static_cast<unsigned long long>(SDL_GetTicks64()));
+        shownFirstFrame_ = true;
+    }
     framePending_ = false;
     // Presses and releases belong to the frame after they arrive (from window events or the
     // driver's script lines): they are cleared once that frame has seen them.

@@ -47,7 +47,8 @@ private:
     static inline bool quit_ = false;
     static inline bool vsync_ = false;
     static inline bool framePending_ = false;  // drawn this frame, to be presented
-    static inline bool forceRedraw_ = true;    // the window needs a full frame whatever changed
+    static inline bool shownFirstFrame_ = false;
+    static inline bool forceRedraw_ = true;  // the window needs a full frame whatever changed
     static inline unsigned long long lastSignature_ = 0;
 };
 

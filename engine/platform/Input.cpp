@@ -11,6 +11,7 @@ int Idx(Key k) { return static_cast<int>(k); }
 void Input::BeginFrame() {
     pointerDown_ = false;
     pointerUp_ = false;
+    wheel_ = 0.0f;
     for (bool& k : keysDown_) k = false;
 }
 
@@ -35,6 +36,7 @@ void Input::Reset() {
     pointerHeld_ = pointerDown_ = pointerUp_ = false;
     pressOnUi_ = false;
     pointer_ = {};
+    wheel_ = 0.0f;
     for (bool& k : keys_) k = false;
     for (bool& k : keysDown_) k = false;
 }

@@ -11,7 +11,8 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Escape, Enter, Count };
+// Left/Right also steer; Up/Down, Tab and the page keys move the UI focus and scroll lists.
+enum class Key { Left, Right, Escape, Enter, Up, Down, Tab, PageUp, PageDown, Home, End, Shift, Count };
 
 class Input {
 public:
@@ -28,12 +29,15 @@ public:
     static bool pointerPressedThisFrame() { return pointerDown_; }
     static bool pointerReleasedThisFrame() { return pointerUp_; }
     static Vector2 pointerPosition() { return pointer_; }
+    // Mouse wheel notches turned this frame: positive away from the player (scroll up).
+    static float wheelDelta() { return wheel_; }
 
     // --- fed by the platform (window events or the scripted driver) ---
     static void BeginFrame();
     static void SetPointer(bool held, Vector2 viewPixelsBottomLeft);
     static void MovePointer(Vector2 viewPixelsBottomLeft);
     static void SetKey(Key k, bool held);
+    static void AddWheel(float notches) { wheel_ += notches; }
     static void Reset();
     // Asked once per press, where it goes down: true when the UI takes it (set by the game's
     // start-up, which knows the UI; without it every press reaches the game).
@@ -46,6 +50,7 @@ private:
     static inline bool pointerDown_ = false;
     static inline bool pointerUp_ = false;
     static inline Vector2 pointer_;
+    static inline float wheel_ = 0.0f;
     static inline bool pressOnUi_ = false;
     static inline std::function<bool(Vector2)> uiPressTest_;
     static inline bool keys_[static_cast<int>(Key::Count)] = {};

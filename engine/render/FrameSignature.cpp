@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ std::uint64_t FrameSignature::Compute() {
         }
     }
 
+    h.Value(UiNavigation::Signature());  // the focus ring
     for (const UiNode& node : UiTree::Collect()) {
         h.Value(node.object);
         h.Value(node.rect.x);

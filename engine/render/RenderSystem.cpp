@@ -257,9 +257,13 @@ const std::vector<SpriteDraw>& RenderSystem::CollectDrawList(const Camera& camer
 
 void RenderSystem::DrawSprite(const SpriteDraw& d) {
     const Sprite& sprite = d.renderer->sprite;
-    int pixelW = sprite.rasterWidth > 0 ? sprite.rasterWidth : static_cast<int>(std::ceil(d.w));
-    int pixelH = sprite.rasterHeight > 0 ? sprite.rasterHeight : static_cast<int>(std::ceil(d.h));
-    SDL_Texture* tex = SpriteCache::Get(sprite.file, pixelW, pixelH);
+    // A sprite with a fixed raster size is stretched over its area; any other is rasterised at
+    // the size it is drawn.
+    const float wantW = sprite.rasterWidth > 0 ? static_cast<float>(sprite.rasterWidth) : d.w;
+    const float wantH = sprite.rasterHeight > 0 ? static_cast<float>(sprite.rasterHeight) : d.h;
+    SpriteCache::Raster raster = SpriteCache::Get(sprite.file, wantW, wantH);
+    SDL_Texture* tex = raster.texture;
+    const bool drawnSize = raster.exact && sprite.rasterWidth <= 0 && sprite.rasterHeight <= 0;
     Uint8 alpha = ToByte(d.color.a);
     if (tex) {
         SDL_SetTextureColorMod(tex, ToByte(d.color.r), ToByte(d.color.g), ToByte(d.color.b));
@@ -270,9 +274,21 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
         SDL_SetTextureColorMod(tex, 255, 0, 255);
     }
     SDL_SetTextureAlphaMod(tex, alpha);
+    const bool upright = d.angle == 0.0f && !d.mirrored;
+    if (upright && drawnSize) {
+        // Pixel for pixel on whole pixels: the cheapest copy, and as sharp as the raster. The
+        // raster is at most a pixel off the rectangle, so it keeps the rectangle's centre.
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+        SDL_FRect dst{std::round(d.x + (d.w - static_cast<float>(raster.width)) * 0.5f),
+                      std::round(d.y + (d.h - static_cast<float>(raster.height)) * 0.5f),
+                      static_cast<float>(raster.width), static_cast<float>(raster.height)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        return;
+    }
+    // Stretched or turned: filtered, so edges stay smooth.
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_FRect dst{d.x, d.y, d.w, d.h};
-    if (d.angle == 0.0f && !d.mirrored) {
-        // Upright sprites take the plain copy: far cheaper on the software renderer.
+    if (upright) {
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
         return;
     }
@@ -283,15 +299,32 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    // Everything outside the game view is a black letterbox bar.
-    SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
+    // Everything outside the game view is a black letterbox bar. When a camera's background
+    // covers the whole view, only the bars are cleared; otherwise the whole drawable is.
     PixelRect v = Screen::view();
-    // Each camera into its own part of the view, lowest depth first.
+    PixelRect all = Screen::drawable();
     static std::vector<Camera*> cameras;
     Camera::DrawOrder(cameras);
+    const bool viewCovered = std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
+        SDL_Rect r = ViewportOf(*c, v);
+        return c->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h;
+    });
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (!viewCovered) {
+        SDL_RenderClear(renderer_);
+    } else if (!(v == all)) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        const SDL_Rect bars[4] = {{0, 0, all.w, v.y},
+                                  {0, v.y + v.h, all.w, all.h - v.y - v.h},
+                                  {0, v.y, v.x, v.h},
+                                  {v.x + v.w, v.y, all.w - v.x - v.w, v.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    // Each camera into its own part of the view, lowest depth first.
     for (const Camera* camera : cameras) {
         SDL_Rect viewport = ViewportOf(*camera, v);
         if (viewport.w <= 0 || viewport.h <= 0) continue;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AssetFolder.h"
 
 namespace engine {
 
@@ -33,18 +34,22 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-// Only a few textures stay unused for long (sizes a finished animation passed through); they are
-// dropped once the cache holds more than this many.
-constexpr size_t kEvictAbove = 128;
-constexpr unsigned long long kEvictAfterFrames = 600;
-constexpr unsigned long long kEvictCheckEvery = 120;
+// A raster a pixel larger or smaller than asked for is drawn at its own size: the difference
+// does not show, and the copy stays unfiltered.
+constexpr int kSnapPixels = 1;
+// Textures nothing drew for this many frames are freed (checked every kEvictCheckEvery frames):
+// sizes a finished animation passed through, clouds that came at a size they no longer have.
+constexpr unsigned long long kEvictAfterFrames = 300;
+constexpr unsigned long long kEvictCheckEvery = 60;
+// Sky objects come back at a new random size each time, so rasters pile up; past this many bytes
+// the ones the last frame did not draw go, least recently drawn first.
+constexpr size_t kBudgetBytes = 24u << 20;
+
+size_t BytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4u; }
 
 }  // namespace
 
-std::string SpriteCache::AssetDirectory() {
-    if (const char* env = std::getenv("SKYWARD_ASSET_DIR"); env && *env) return env;
-    return SKYWARD_DEFAULT_ASSET_DIR;
-}
+std::string SpriteCache::AssetDirectory() { return AssetFolder(); }
 
 void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) return;
@@ -61,6 +66,8 @@ void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
     }
 }
 
+int SpriteCache::Clamp(int pixels) { return std::clamp(pixels, 1, maxTexture_); }
+
 int SpriteCache::BucketSize(int pixels) {
     if (pixels <= 1) return 1;
     for (int size : Buckets())
@@ -76,21 +83,39 @@ size_t SpriteCache::TextureCount() {
 
 void SpriteCache::Clear() {
     for (auto& [name, entry] : files_)
-        for (Raster& r : entry.rasters)
+        for (Entry& r : entry.rasters)
             if (r.texture) SDL_DestroyTexture(r.texture);
     files_.clear();
+    bytes_ = 0;
 }
 
 void SpriteCache::EndFrame() {
-    ++frame_;
-    if (frame_ % kEvictCheckEvery != 0 || TextureCount() <= kEvictAbove) return;
-    for (auto& [name, entry] : files_) {
-        std::erase_if(entry.rasters, [](const Raster& r) {
-            if (frame_ - r.lastUsed < kEvictAfterFrames) return false;
-            SDL_DestroyTexture(r.texture);
-            return true;
-        });
+    const unsigned long long drawn = frame_++;
+    auto evict = [](auto&& doomed) {
+        for (auto& [name, entry] : files_)
+            std::erase_if(entry.rasters, [&](const Entry& r) {
+                if (!doomed(r)) return false;
+                SDL_DestroyTexture(r.texture);
+                bytes_ -= BytesOf(r.width, r.height);
+                return true;
+            });
+    };
+    if (frame_ % kEvictCheckEvery == 0) evict([](const Entry& r) { return frame_ - r.lastUsed >= kEvictAfterFrames; });
+    if (bytes_ <= kBudgetBytes) return;
+    // Over the budget: the oldest rasters that the frame just drawn did not use, until under it.
+    std::vector<std::pair<unsigned long long, size_t>> idle;  // last use, size
+    for (const auto& [name, entry] : files_)
+        for (const Entry& r : entry.rasters)
+            if (r.lastUsed < drawn) idle.emplace_back(r.lastUsed, BytesOf(r.width, r.height));
+    std::sort(idle.begin(), idle.end());
+    size_t bytes = bytes_;
+    unsigned long long before = 0;  // rasters last used before this frame go
+    for (const auto& [lastUsed, size] : idle) {
+        if (bytes <= kBudgetBytes) break;
+        bytes -= size;
+        before = lastUsed + 1;
     }
+    evict([before](const Entry& r) { return r.lastUsed < before; });
 }
 
 SDL_Texture* SpriteCache::WhiteTexture() {
@@ -106,50 +131,82 @@ SDL_Texture* SpriteCache::WhiteTexture() {
     return white_;
 }
 
-SDL_Texture* SpriteCache::Get(const std::string& file, int pixelW, int pixelH) {
-    if (!renderer_ || file.empty()) return nullptr;
-    int bucketW = BucketSize(pixelW);
-    int bucketH = BucketSize(pixelH);
+SpriteCache::Entry* SpriteCache::Find(FileEntry& entry, int w, int h, int tolerance) {
+    for (Entry& r : entry.rasters)
+        if (std::abs(r.width - w) <= tolerance && std::abs(r.height - h) <= tolerance) return &r;
+    return nullptr;
+}
+
+bool SpriteCache::Settled(FileEntry& entry, int w, int h) {
+    // A size asked for in the frame before this one too holds still; older requests are dropped.
+    std::erase_if(entry.unsettled, [](const Request& r) { return r.frame + 1 < frame_; });
+    for (const Request& r : entry.unsettled)
+        if (r.width == w && r.height == h && r.frame + 1 == frame_) return true;
+    bool known = std::any_of(entry.unsettled.begin(), entry.unsettled.end(),
+                             [&](const Request& r) { return r.width == w && r.height == h; });
+    if (!known) entry.unsettled.push_back({w, h, frame_});
+    return false;
+}
+
+SpriteCache::Raster SpriteCache::Get(const std::string& file, float w, float h) {
+    if (!renderer_ || file.empty() || !(w > 0.0f && h > 0.0f)) return {};
+    const int wantW = Clamp(static_cast<int>(std::lround(w)));
+    const int wantH = Clamp(static_cast<int>(std::lround(h)));
     auto it = files_.find(file);
     if (it == files_.end()) it = files_.emplace(file, FileEntry{}).first;
     FileEntry& entry = it->second;
-    if (entry.missing) return nullptr;
-    for (Raster& r : entry.rasters)
-        if (r.bucketW == bucketW && r.bucketH == bucketH) {
-            r.lastUsed = frame_;
-            return r.texture;
-        }
+    if (entry.missing) return {};
+
+    auto use = [&](Entry& r) {
+        r.lastUsed = frame_;
+        bool exact = std::abs(r.width - wantW) <= kSnapPixels && std::abs(r.height - wantH) <= kSnapPixels;
+        return Raster{r.texture, r.width, r.height, exact};
+    };
+    if (Entry* r = Find(entry, wantW, wantH, kSnapPixels)) return use(*r);
+    // A first sight, or a size that held still since the last frame: its own raster.
+    if (entry.rasters.empty() || Settled(entry, wantW, wantH)) {
+        SDL_Texture* tex = Rasterise(file, entry, wantW, wantH);
+        if (!tex) return {};
+        entry.rasters.push_back({wantW, wantH, false, tex, frame_});
+        bytes_ += BytesOf(wantW, wantH);
+        return use(entry.rasters.back());
+    }
+    // A size in motion: the bucket above it, stretched down onto the rectangle.
+    const int bucketW = BucketSize(wantW), bucketH = BucketSize(wantH);
+    for (Entry& r : entry.rasters)
+        if (r.bucket && r.width == bucketW && r.height == bucketH) return use(r);
     SDL_Texture* tex = Rasterise(file, entry, bucketW, bucketH);
-    if (!tex) return nullptr;
-    entry.rasters.push_back({bucketW, bucketH, tex, frame_});
-    return tex;
+    if (!tex) return {};
+    entry.rasters.push_back({bucketW, bucketH, true, tex, frame_});
+    bytes_ += BytesOf(bucketW, bucketH);
+    return use(entry.rasters.back());
 }
 
 void SpriteCache::ReportMissing(const std::string& file, const char* why) {
     if (reported_.insert(file).second) LogError("sprite %s: %s", file.c_str(), why);
 }
 
-SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, int bucketW, int bucketH) {
+SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, int w, int h) {
     std::string path = AssetDirectory() + "/sprites/" + file;
     bool opened = false;
-    auto load = [&](int w, int h) -> SDL_Surface* {
+    auto load = [&](int lw, int lh) -> SDL_Surface* {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (!rw) return nullptr;
         opened = true;
-        SDL_Surface* s = EndsWith(file, ".svg") ? IMG_LoadSizedSVG_RW(rw, w, h) : IMG_Load_RW(rw, 0);
+        SDL_Surface* s = EndsWith(file, ".svg") ? IMG_LoadSizedSVG_RW(rw, lw, lh) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
         return s;
     };
-    // The rasteriser fits the drawing inside the size it is given; we want it to cover the bucket
-    // on both axes, so we constrain only the axis that limits it.
-    float wanted = static_cast<float>(bucketW) / static_cast<float>(bucketH);
+    // The rasteriser keeps the drawing's aspect and fits it inside the size it is given; we want
+    // it to cover w x h, so we constrain only the axis that limits it.
+    float wanted = static_cast<float>(w) / static_cast<float>(h);
     bool byWidth = entry.aspect <= 0.0f || wanted >= entry.aspect;
-    SDL_Surface* surface = byWidth ? load(bucketW, 0) : load(0, bucketH);
+    SDL_Surface* surface = byWidth ? load(w, 0) : load(0, h);
     if (surface && entry.aspect <= 0.0f && surface->h > 0) {
         entry.aspect = static_cast<float>(surface->w) / static_cast<float>(surface->h);
-        if (surface->h < bucketH && EndsWith(file, ".svg")) {
+        if (surface->h < h && EndsWith(file, ".svg")) {
             SDL_FreeSurface(surface);
-            surface = load(0, bucketH);
+            surface = load(0, h);
         }
     }
     if (!surface) {
@@ -163,6 +220,17 @@ SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, i
         if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
             SDL_FreeSurface(surface);
             surface = converted;
+        }
+    }
+    // A sprite stretched to another aspect than its drawing's is resampled to the rectangle once
+    // here, so that drawing it is a plain copy.
+    if (surface->w != w || surface->h != h) {
+        SDL_Surface* fitted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (fitted && SDL_SoftStretchLinear(surface, nullptr, fitted, nullptr) == 0) {
+            SDL_FreeSurface(surface);
+            surface = fitted;
+        } else if (fitted) {
+            SDL_FreeSurface(fitted);
         }
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -1,8 +1,10 @@
 #pragma once
 // Sprite textures rasterised from the SVG files of <asset folder>/sprites/ at the pixel size they
-// are drawn at. Sizes are rounded up to buckets about 19 % apart, so a zoom or a scale animation
-// reuses a handful of textures instead of rasterising every frame. World sprites and UI images
-// share this cache; it is emptied when the window's size or density changes.
+// are drawn at, so a frame copies them pixel for pixel (the cheap, sharp copy). A size that keeps
+// changing from frame to frame (a scale animation) is served from textures in size buckets about
+// 19 % apart instead, stretched onto their rectangle, so an animation does not rasterise every
+// frame; once the size holds still for a frame, the exact raster is made. World sprites and UI
+// images share this cache; it is emptied when the window's size or density changes.
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,16 +18,22 @@ namespace engine {
 
 class SpriteCache {
 public:
-    // $SKYWARD_ASSET_DIR when set, otherwise the build's asset folder.
+    // $SKYWARD_ASSET_DIR when set, otherwise the asset folder found next to the program.
     static std::string AssetDirectory();
 
     // Textures belong to one renderer: setting another one (or null) frees every texture.
     static void SetRenderer(SDL_Renderer* renderer);
 
-    // The sprite file rasterised to at least pixelW x pixelH (each rounded up to a bucket; the
-    // file's own aspect is kept, so the caller stretches it onto its rectangle). Null when the
-    // file is missing or unreadable (logged once per file) or no renderer is set.
-    static SDL_Texture* Get(const std::string& file, int pixelW, int pixelH);
+    // A raster and its size in pixels.
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        // Within a pixel of the size asked for: drawn at its own size, unfiltered.
+        bool exact = false;
+    };
+    // The sprite file for a rectangle of w x h pixels. Null texture when the file is missing or
+    // unreadable (logged once per file) or no renderer is set.
+    static Raster Get(const std::string& file, float w, float h);
     // A 1x1 white texture: tinted, it fills a rotated rectangle (the magenta missing-sprite mark).
     static SDL_Texture* WhiteTexture();
 
@@ -39,18 +47,25 @@ public:
     static int BucketSize(int pixels);
     static constexpr int kMaxBucket = 4096;
     static size_t TextureCount();
+    static size_t TextureBytes() { return bytes_; }
     static unsigned long long RasteriseCount() { return rasterised_; }
 
 private:
-    struct Raster {
-        int bucketW = 0, bucketH = 0;
+    struct Entry {
+        int width = 0, height = 0;
+        bool bucket = false;  // made for a size in motion
         SDL_Texture* texture = nullptr;
         unsigned long long lastUsed = 0;
+    };
+    struct Request {
+        int width = 0, height = 0;
+        unsigned long long frame = 0;
     };
     struct FileEntry {
         bool missing = false;
         float aspect = 0.0f;  // width / height of the drawing, 0 until first rasterised
-        std::vector<Raster> rasters;
+        std::vector<Entry> rasters;
+        std::vector<Request> unsettled;  // exact sizes asked for lately and not made yet
     };
     struct NameHash {
         using is_transparent = void;
@@ -58,8 +73,11 @@ private:
     };
     using FileMap = std::unordered_map<std::string, FileEntry, NameHash, std::equal_to<>>;
 
-    static SDL_Texture* Rasterise(const std::string& file, FileEntry& entry, int bucketW, int bucketH);
+    static Entry* Find(FileEntry& entry, int w, int h, int tolerance);
+    static bool Settled(FileEntry& entry, int w, int h);
+    static SDL_Texture* Rasterise(const std::string& file, FileEntry& entry, int w, int h);
     static void ReportMissing(const std::string& file, const char* why);
+    static int Clamp(int pixels);
 
     static inline SDL_Renderer* renderer_ = nullptr;
     static inline FileMap files_;
@@ -68,6 +86,7 @@ private:
     static inline std::unordered_set<std::string> reported_;
     static inline unsigned long long frame_ = 0;
     static inline unsigned long long rasterised_ = 0;
+    static inline size_t bytes_ = 0;  // the rasters' pixels
 };
 
 }  // namespace engine

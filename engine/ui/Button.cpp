@@ -1,6 +1,11 @@
 #include "engine/ui/Button.h"
 
+#include "engine/ui/UiTree.h"
+
 namespace engine {
+
+Button::Button() { UiTree::Track(this); }
+Button::~Button() { UiTree::Untrack(this); }
 
 void Button::Press() {
     // A copy, so a handler that rebinds this button does not pull the function out from under itself.

@@ -21,6 +21,7 @@ struct ColorBlock {
 struct ClickHandler {
     std::string name;  // "WS_MenuMain.On_StartGame": how scripts and dumps find the button
     std::function<void()> fn;
+    std::string argument = {};  // what a handler taking one is called with ("13"), empty otherwise
 };
 
 class Button : public Component {
@@ -35,6 +36,9 @@ public:
     Key shortcut = Key::Escape;
     bool isDefault = false;
 
+    Button();
+    ~Button() override;
+
     // Runs the handler as a click would (used by keys and tests).
     void Press();
 
@@ -46,9 +50,12 @@ public:
     // The button last pressed by the pointer has the focus (until the pointer goes down
     // elsewhere): Enter presses it before any default button.
     bool IsSelected() const { return selected_ && IsInteractable(); }
+    // A press in progress comes to nothing (the pointer began dragging a list instead).
+    void CancelPress() { pointerDown_ = false; }
 
 private:
     friend class UiSystem;
+    friend class UiNavigation;
     bool pointerInside_ = false;  // the pointer is over it and nothing above takes the pointer
     bool pointerDown_ = false;    // a press began on it and the pointer is still held
     bool selected_ = false;       // the last press began on it

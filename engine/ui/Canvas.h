@@ -12,6 +12,8 @@ public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;
     int sortingOrder = 0;
+    Canvas();
+    ~Canvas() override;
     // Game-view pixels per reference unit.
     static float ScaleFactor();
 };

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/SpriteCache.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/ui/TextWrap.h"
 
 namespace engine {
@@ -61,7 +61,7 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
 }  // namespace
 
 std::string TextRenderer::FontPath(bool bold) {
-    return SpriteCache::AssetDirectory() + (bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
+    return AssetFolder() + (bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
 }
 
 int TextRenderer::OutlineFor(int pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize * 0.05))); }

@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigation.h"
+#include "engine/ui/FocusRingDraw.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/TextRenderer.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 
@@ -35,6 +39,14 @@ SDL_FRect PixelRectOf(const UiRect& r) {
     return {lo.x, viewH - hi.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// A clip in canvas units as whole view pixels, rounded outwards.
+SDL_Rect ClipPixels(const UiRect& r) {
+    SDL_FRect f = PixelRectOf(r);
+    int x0 = static_cast<int>(std::floor(f.x)), y0 = static_cast<int>(std::floor(f.y));
+    int x1 = static_cast<int>(std::ceil(f.x + f.w)), y1 = static_cast<int>(std::ceil(f.y + f.h));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
 void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Color tint) {
     Color c = Multiply(img.color, tint);
     Uint8 alpha = ToByte(c.a);
@@ -55,22 +67,22 @@ void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Col
     if (mirrorX) part.x = dst.x + dst.w - part.w;
     if (!mirrorY) part.y = dst.y + dst.h - part.h;  // from the bottom
 
-    SDL_Texture* tex = nullptr;
+    SpriteCache::Raster raster;
     if (!img.sprite.empty()) {
-        tex = SpriteCache::Get(img.sprite.file, static_cast<int>(std::ceil(dst.w)), static_cast<int>(std::ceil(dst.h)));
-        if (!tex) {
+        raster = SpriteCache::Get(img.sprite.file, dst.w, dst.h);
+        if (!raster.texture) {
             // A missing sprite shows as a magenta rectangle, so it is noticed.
             c = {1.0f, 0.0f, 1.0f, c.a};
         }
     }
+    SDL_Texture* tex = raster.texture;
     if (!tex) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha);
         SDL_RenderFillRectF(renderer, &part);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const int tw = raster.width, th = raster.height;
     // The same fraction of the texture, taken from the drawing's left and bottom edges.
     SDL_Rect src{0, 0, tw, th};
     src.w = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fx)));
@@ -79,9 +91,25 @@ void DrawImage(SDL_Renderer* renderer, const Image& img, const UiNode& node, Col
     SDL_SetTextureColorMod(tex, ToByte(c.r), ToByte(c.g), ToByte(c.b));
     SDL_SetTextureAlphaMod(tex, alpha);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    // The raster is a size bucket larger than the rectangle: filtered, its edges stay smooth.
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    if (raster.exact) {
+        // Drawn at the raster's own size on whole pixels (at most a pixel off the rectangle,
+        // about its centre): a plain, unfiltered copy.
+        SDL_FRect whole{std::round(dst.x + (dst.w - static_cast<float>(tw)) * 0.5f),
+                        std::round(dst.y + (dst.h - static_cast<float>(th)) * 0.5f), static_cast<float>(tw),
+                        static_cast<float>(th)};
+        part = {whole.x, whole.y, static_cast<float>(src.w), static_cast<float>(src.h)};
+        if (mirrorX) part.x = whole.x + whole.w - part.w;
+        if (!mirrorY) part.y = whole.y + whole.h - part.h;
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    } else {
+        // A raster of another size (the rectangle is in motion): filtered, its edges stay smooth.
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    }
     int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer, tex, &src, &part);
+        return;
+    }
     SDL_RenderCopyExF(renderer, tex, &src, &part, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -168,9 +196,22 @@ void DrawText(SDL_Renderer* renderer, const Text& text, const UiNode& node) {
 void UiSystem::Render(SDL_Renderer* renderer) {
     if (!renderer || Screen::height() <= 0) return;
     TextRenderer::SetRenderer(renderer);
-    for (const UiNode& node : UiTree::Collect()) {
+    const std::vector<UiNode> nodes = UiTree::Collect();
+    const FocusNavigation* ring = UiNavigation::RingStyle(nodes);
+    bool clipping = false;
+    for (const UiNode& node : nodes) {
         const GameObject& obj = *node.object;
         if (node.rect.width <= 0.0f || node.rect.height <= 0.0f) continue;
+        // Inside a scrolling list only the part within its viewport shows.
+        if (node.clipped) {
+            if (!UiTree::InView(node)) continue;
+            SDL_Rect clip = ClipPixels(node.clip);
+            SDL_RenderSetClipRect(renderer, &clip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = false;
+        }
         // A button tints the image on its own object.
         Color tint{1, 1, 1, 1};
         if (const Button* b = obj.GetComponent<Button>()) tint = b->CurrentTint();
@@ -178,7 +219,10 @@ void UiSystem::Render(SDL_Renderer* renderer) {
             if (img->enabled()) DrawImage(renderer, *img, node, tint);
         for (const Text* t : obj.GetComponents<Text>())
             if (t->enabled()) DrawText(renderer, *t, node);
+        if (ring && UiNavigation::RingAround(node))
+            DrawFocusRing(renderer, PixelRectOf(node.rect), *ring, Canvas::ScaleFactor());
     }
+    if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
     TextRenderer::EndFrame();
 }
 

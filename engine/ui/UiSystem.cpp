@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteCache.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiNavigation.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -20,12 +20,11 @@ namespace {
 
 // Every live Button, active or not: a press in progress must be cleared even on a button that
 // was hidden meanwhile.
-std::vector<Button*> AllButtons() {
-    std::vector<Button*> out;
-    for (Component* c : World::Components()) {
-        if (c->lifecycle().destroyed) continue;
-        if (auto* b = dynamic_cast<Button*>(c)) out.push_back(b);
-    }
+const std::vector<Button*>& LiveButtons() {
+    static std::vector<Button*> out;
+    out.clear();
+    for (Button* b : UiTree::AllButtons())
+        if (!b->lifecycle().destroyed) out.push_back(b);
     return out;
 }
 
@@ -66,7 +65,7 @@ Vector2 UiSystem::ViewToCanvas(Vector2 p) {
 
 void UiSystem::ProcessInput() {
     const std::vector<UiNode> nodes = UiTree::Collect();
-    const std::vector<Button*> buttons = AllButtons();
+    const std::vector<Button*>& buttons = LiveButtons();
 
     // Edges come from the platform's flags and from the held state itself, so a press that was
     // fed in before the frame began (the scripted driver) still counts.
@@ -75,8 +74,11 @@ void UiSystem::ProcessInput() {
     bool released = Input::pointerReleasedThisFrame() || (!held && wasHeld_);
     wasHeld_ = held;
 
-    Button* top = UiTree::ButtonAt(nodes, ViewToCanvas(Input::pointerPosition()));
+    const Vector2 pointer = ViewToCanvas(Input::pointerPosition());
+    Button* top = UiTree::ButtonAt(nodes, pointer);
     Button* target = top && top->IsInteractable() ? top : nullptr;
+    // A press that has become a drag of a list no longer clicks when let go.
+    if (held) UiNavigation::TrackDrag(nodes, pointer, buttons);
 
     std::vector<Button*> clicks;
     auto press = [&] {
@@ -98,18 +100,24 @@ void UiSystem::ProcessInput() {
         if (pressed) press();
         if (released) release();
     }
+    UiNavigation::PointerEdges(nodes, pressed, released, pointer);
     for (Button* b : buttons) {
         b->pointerInside_ = b == target;
         // A button that stops taking clicks mid-press loses the press and the focus.
         if (!b->IsInteractable()) b->pointerDown_ = b->selected_ = false;
     }
 
+    UiNavigation::KeyEdges went = {};
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
+        bool down = Input::GetKey(static_cast<Key>(i));
+        went[i] = Input::GetKeyDown(static_cast<Key>(i)) || (down && !keyWasHeld_[i]);
+        keyWasHeld_[i] = down;
+    }
+    UiNavigation::Keys(nodes, buttons, went, pointer);
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) {
         Key k = static_cast<Key>(i);
-        bool down = Input::GetKey(k);
-        bool went = Input::GetKeyDown(k) || (down && !keyWasHeld_[i]);
-        keyWasHeld_[i] = down;
-        if (!went) continue;
+        // With the focus on a list itself, Enter has nothing to press.
+        if (!went[i] || (k == Key::Enter && UiNavigation::FocusOnList())) continue;
         if (Button* b = ButtonForKey(nodes, k)) clicks.push_back(b);
     }
 
@@ -133,6 +141,22 @@ Button* UiSystem::FindButton(std::string_view handler) {
     for (auto it = visible.rbegin(); it != visible.rend(); ++it)
         if ((*it)->onClick.name == handler && (*it)->IsInteractable()) return *it;
     return nullptr;
+}
+
+Button* UiSystem::FindBoundButton(std::string_view handler, std::string_view argument) {
+    // Every button shown, its component switched off or not (one that is off still shows; it
+    // just ignores presses). An interactable one first, the topmost, as a click reaches it.
+    Button* shown = nullptr;
+    std::vector<UiNode> nodes = UiTree::Collect();
+    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
+        if (Collapsed(*it)) continue;
+        for (Button* b : it->object->GetComponents<Button>()) {
+            if (b->onClick.name != handler || b->onClick.argument != argument) continue;
+            if (b->IsInteractable()) return b;
+            if (!shown) shown = b;
+        }
+    }
+    return shown;
 }
 
 Vector2 UiSystem::ButtonCentre(const Button& b) {
@@ -161,6 +185,7 @@ std::vector<Button*> UiSystem::VisibleButtons() {
 }
 
 void UiSystem::ResetInput() {
+    UiNavigation::Reset();
     wasHeld_ = false;
     for (bool& k : keyWasHeld_) k = false;
 }

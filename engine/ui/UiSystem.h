@@ -28,6 +28,11 @@ public:
     static bool ButtonTakesPress(Vector2 viewPixels);
     // The visible, interactable button bound to the handler (driver "click"), or null.
     static Button* FindButton(std::string_view handler);
+    // The visible button bound to the handler with that argument: the topmost interactable one,
+    // else the topmost that ignores presses (so a caller can tell "not there" from "not taking
+    // clicks"), or null. Buttons of a scrolling list count whether or not they are scrolled
+    // into view.
+    static Button* FindBoundButton(std::string_view handler, std::string_view argument);
     // Centre of a button in game-view pixels, bottom-left origin.
     static Vector2 ButtonCentre(const Button& b);
     // What a frame draws, in draw order: enabled components on objects active under an active,

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -18,11 +18,26 @@ bool InsideAnotherCanvas(const GameObject& obj) {
     return false;
 }
 
-void Walk(GameObject& obj, const UiFrame& frame, std::vector<UiNode>& out) {
+struct Clip {
+    bool on = false;
+    UiRect rect;
+};
+
+UiRect Intersect(const UiRect& a, const UiRect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Walk(GameObject& obj, const UiFrame& frame, Clip clip, Canvas* canvas, std::vector<UiNode>& out) {
     if (obj.isDestroyed() || !obj.activeSelf()) return;
-    out.push_back({&obj, frame.CanvasRect(), frame.scale});
+    UiRect rect = frame.CanvasRect();
+    out.push_back({&obj, rect, frame.scale, clip.on, clip.rect, canvas});
+    // A scrolling list's viewport clips everything below it.
+    if (const ScrollRect* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->enabled())
+        clip = {true, clip.on ? Intersect(clip.rect, rect) : rect};
     for (Transform* child : obj.transform().children())
-        Walk(child->gameObject(), frame.Child(child->gameObject()), out);
+        Walk(child->gameObject(), frame.Child(child->gameObject()), clip, canvas, out);
 }
 
 bool CatchesRays(const GameObject& obj) {
@@ -42,15 +57,17 @@ Button* HandlerFor(GameObject& obj) {
 
 }  // namespace
 
+// Removal keeps the order: there are few canvases and buttons, and they go with their scene.
+void UiTree::Untrack(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UiTree::Untrack(Button* button) { std::erase(buttons_, button); }
+
 std::vector<Canvas*> UiTree::RootCanvases() {
     std::vector<Canvas*> canvases;
-    for (Component* c : World::Components()) {
-        if (c->lifecycle().destroyed) continue;
-        auto* canvas = dynamic_cast<Canvas*>(c);
-        if (canvas && canvas->isActiveAndEnabled() && !InsideAnotherCanvas(canvas->gameObject()))
-            canvases.push_back(canvas);
+    for (Canvas* canvas : canvases_) {
+        if (canvas->lifecycle().destroyed) continue;
+        if (canvas->isActiveAndEnabled() && !InsideAnotherCanvas(canvas->gameObject())) canvases.push_back(canvas);
     }
-    // Components come in creation order, so a stable sort keeps it among equal orders.
+    // The list is in creation order, so a stable sort keeps it among equal orders.
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;
@@ -58,19 +75,31 @@ std::vector<Canvas*> UiTree::RootCanvases() {
 
 std::vector<UiNode> UiTree::Collect() {
     std::vector<UiNode> nodes;
-    for (Canvas* canvas : RootCanvases()) Walk(canvas->gameObject(), UiFrame::Root(), nodes);
+    for (Canvas* canvas : RootCanvases()) Walk(canvas->gameObject(), UiFrame::Root(), {}, canvas, nodes);
     return nodes;
 }
 
-Button* UiTree::ButtonAt(const std::vector<UiNode>& nodes, Vector2 p) {
+const UiNode* UiTree::NodeAt(const std::vector<UiNode>& nodes, Vector2 p) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         const UiRect& r = it->rect;
-        // A collapsed element (scaled to nothing) catches nothing.
+        // A collapsed element (scaled to nothing) catches nothing, nor does a part scrolled away.
         if (r.width <= 0.0f || r.height <= 0.0f || !r.Contains(p)) continue;
+        if (it->clipped && !it->clip.Contains(p)) continue;
         if (!CatchesRays(*it->object)) continue;
-        return HandlerFor(*it->object);
+        return &*it;
     }
     return nullptr;
+}
+
+Button* UiTree::ButtonAt(const std::vector<UiNode>& nodes, Vector2 p) {
+    const UiNode* node = NodeAt(nodes, p);
+    return node ? HandlerFor(*node->object) : nullptr;
+}
+
+bool UiTree::InView(const UiNode& node) {
+    if (!node.clipped) return true;
+    UiRect shown = Intersect(node.rect, node.clip);
+    return shown.width > 0.0f && shown.height > 0.0f;
 }
 
 }  // namespace engine

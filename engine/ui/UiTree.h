@@ -15,10 +15,24 @@ struct UiNode {
     GameObject* object = nullptr;
     UiRect rect;    // canvas reference units, as drawn
     Vector2 scale;  // compound localScale (negative: mirrored)
+    // Inside a scrolling list: only the part within `clip` (its viewports' overlap) is drawn and
+    // takes the pointer.
+    bool clipped = false;
+    UiRect clip;
+    Canvas* canvas = nullptr;  // the root canvas it belongs to
 };
 
 class UiTree {
 public:
+    // Every live canvas and button, active or not, in creation order. Their constructors and
+    // destructors keep these lists, so a frame never scans all components to find them.
+    static const std::vector<Canvas*>& AllCanvases() { return canvases_; }
+    static const std::vector<Button*>& AllButtons() { return buttons_; }
+    static void Track(Canvas* canvas) { canvases_.push_back(canvas); }
+    static void Track(Button* button) { buttons_.push_back(button); }
+    static void Untrack(Canvas* canvas);
+    static void Untrack(Button* button);
+
     // Active, enabled canvases that are not inside another canvas, in draw order.
     static std::vector<Canvas*> RootCanvases();
     static std::vector<UiNode> Collect();
@@ -28,6 +42,14 @@ public:
     // Button on it or above it. Null when nothing or a non-button catches it. The result may be
     // non-interactable: it still swallows the pointer.
     static Button* ButtonAt(const std::vector<UiNode>& nodes, Vector2 p);
+    // The topmost node under p that catches rays, or null.
+    static const UiNode* NodeAt(const std::vector<UiNode>& nodes, Vector2 p);
+    // Whether any of the node shows within its clip (always true outside a scrolling list).
+    static bool InView(const UiNode& node);
+
+private:
+    static inline std::vector<Canvas*> canvases_;
+    static inline std::vector<Button*> buttons_;
 };
 
 }  // namespace engine

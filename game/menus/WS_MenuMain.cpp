@@ -1,13 +1,19 @@
 #include "game/menus/WS_MenuMain.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/App.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/audio/AudioOptions.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 
 void WS_MenuMain::Start() {
@@ -16,11 +22,20 @@ void WS_MenuMain::Start() {
     // A missing options file leaves the switches as they are.
     AudioOptions::Load();
     if (GLB_Music::instance) Music_SetPlay(GLB_Music::instance->IsEnabled);
-    if (GLB_AudioHandler::instance) Audio_SetStatus(GLB_AudioHandler::instance->AudioEnabled);
+    if (GLB_AudioHandler::instance) {
+        Audio_SetStatus(GLB_AudioHandler::instance->AudioEnabled);
+        ShowVibration(GLB_AudioHandler::instance->CanVibrate);
+    }
     // On the first start after launch the records service has not read its files yet and
     // answers false; later entries see the loaded records.
     if (imgRecords && GLB_Records::instance && GLB_Records::instance->HasUncollectedAchievement())
         imgRecords->color = engine::Color{0.0f, 255.0f, 0.0f, 1.0f};
+    ShowProgress();
+}
+
+void WS_MenuMain::Update() {
+    // On the first start the best height arrives once the records service has read its files.
+    if (!bestHeightShown_) ShowProgress();
 }
 
 // The main menu is the only scene that ensures all five services, the ad service included.
@@ -41,7 +56,88 @@ void WS_MenuMain::Audio_SetStatus(bool enabled) {
     if (imgSound) imgSound->sprite = enabled ? SoundOn : SoundOff;
 }
 
-void WS_MenuMain::On_StartGame() {
+void WS_MenuMain::ShowVibration(bool on) {
+    if (imgVibration) imgVibration->sprite = on ? VibrationOn : VibrationOff;
+}
+
+void WS_MenuMain::ShowProgress() {
+    if (txtTotalCoins && GLB_PlayerInfo::instance)
+        txtTotalCoins->text = std::to_string(GLB_PlayerInfo::instance->TotalCoins);
+    GLB_Records* records = GLB_Records::instance;
+    bestHeightShown_ = records && records->RecordsLoaded;
+    if (txtBestHeight) txtBestHeight->text = std::to_string(bestHeightShown_ ? records->MaxHightReached : 0);
+}
+
+void WS_MenuMain::Click() {
     if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-    if (SceneChanger) SceneChanger->FadeToScene(_Mix::scene_GamePlay);
+}
+
+void WS_MenuMain::FadeTo(int scene) {
+    if (SceneChanger) SceneChanger->FadeToScene(scene);
+}
+
+void WS_MenuMain::On_StartGame() {
+    Click();
+    FadeTo(_Mix::scene_GamePlay);
+}
+
+void WS_MenuMain::On_UpgradeMenu() {
+    Click();
+    FadeTo(_Mix::scene_MenuUpgrade);
+}
+
+void WS_MenuMain::OnClick_Records() {
+    Click();
+    FadeTo(_Mix::scene_MenuRecords);
+}
+
+void WS_MenuMain::On_ExitGame() {
+    Click();
+    engine::LogInfo("exit pressed: quitting");
+    engine::App::Quit();
+}
+
+void WS_MenuMain::On_ResetGame() {
+    Click();
+    if (bgImageReset) bgImageReset->SetActive(true);
+}
+
+void WS_MenuMain::On_Reset_YES() {
+    Click();
+    // Only a confirmation that is showing resets anything.
+    if (!bgImageReset || !bgImageReset->activeSelf()) return;
+    if (GLB_PlayerInfo* profile = GLB_PlayerInfo::instance) {
+        profile->InitPlayerInfo();
+        profile->SavePlayer();
+    }
+    if (GLB_Records::instance) GLB_Records::instance->RestartAll();
+    bgImageReset->SetActive(false);
+    // The tint of the records button waits for the next start; the totals show what is left.
+    ShowProgress();
+}
+
+void WS_MenuMain::On_Reset_NO() {
+    Click();
+    if (bgImageReset) bgImageReset->SetActive(false);
+}
+
+void WS_MenuMain::On_Music_Manage() {
+    Click();
+    if (GLB_Music::instance) Music_SetPlay(!GLB_Music::instance->Music_IsPlaying());
+    AudioOptions::Save();
+}
+
+void WS_MenuMain::On_Audio_Manage() {
+    // The click sounds before the switch changes: turning sound off still clicks.
+    Click();
+    if (GLB_AudioHandler::instance) Audio_SetStatus(!GLB_AudioHandler::instance->AudioEnabled);
+    AudioOptions::Save();
+}
+
+void WS_MenuMain::On_Vibration_Manage() {
+    Click();
+    GLB_AudioHandler* audio = GLB_AudioHandler::instance;
+    if (!audio) return;
+    audio->SetCanVibrate(!audio->CanVibrate);  // writes the options file
+    ShowVibration(audio->CanVibrate);
 }

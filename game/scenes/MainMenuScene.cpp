@@ -1,19 +1,24 @@
 #include "game/scenes/MainMenuScene.h"
 
-#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/core/_Mix.h"
-#include "game/menus/AS_SceneChanger.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/Text.h"
+#include "game/menus/AS_Help.h"
 #include "game/menus/WS_MenuMain.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/SharedLooks.h"
 #include "game/scenes/kit/UiBuild.h"
+#include "game/scenes/menus/HelpOverlay.h"
+#include "game/scenes/menus/MenuLooks.h"
 
 using namespace engine;
+using namespace UiBuild;
 using WorldBuild::SpriteDef;
 
 namespace {
@@ -44,73 +49,209 @@ void BuildBackdrop() {
          .pivot = kGroundPivot,
          .layer = "Background",
          .position = {0, kGroundTopY, 0}},
-        // Its nozzle rests on the grass, well below the row of small buttons.
+        // Its nozzle rests on the grass, below the row of switches.
         {.name = "MenuRocket",
          .file = kRocketSprite,
          .size = kRocketSize,
          .layer = "Player",
          .position = {0, kGrassLineY + kRocketSize.y * 0.5f * kRocketScale, 0},
          .scale = kRocketScale},
-        Cloud("cloud_white_0.svg", {248, 142}, {-3.4f, 7.7f, 0}, 1.0f, 0.85f),
-        Cloud("cloud_white_4.svg", {168, 96}, {3.6f, 3.3f, 0}, 0.9f, 0.75f),
-        Cloud("cloud_white_2.svg", {196, 154}, {-3.3f, -3.5f, 0}, 0.9f, 0.8f),
-        Cloud("cloud_white_6.svg", {268, 92}, {3.5f, -2.6f, 0}, 0.8f, 0.7f),
+        Cloud("cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f),
+        Cloud("cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f),
+        Cloud("cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f),
+        Cloud("cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f),
     };
     for (const SpriteDef& def : backdrop) WorldBuild::AddSprite(def);
 }
 
-// Stand-ins for the menus that come later, so their scenes can be visited.
-struct SceneLink {
-    int scene;
-    const char* label;
+// The coins owned and the best height, on a card under the title.
+void BuildProgressCard(Transform& root, WS_MenuMain& menu) {
+    Transform& card =
+        AddPanel(root, {.name = "pnlProgress", .sprite = "panel_stats.svg", .pos = {0, 410}, .size = {900, 170}})
+            .transform();
+    AddImage(card,
+             {.name = "imgCoin", .sprite = "coin.svg", .pos = {-370, 0}, .size = {96, 96}, .raycastTarget = false});
+    AddText(card, {.name = "txtCoinsCaption",
+                   .text = "COINS",
+                   .pos = {-190, 40},
+                   .size = {260, 50},
+                   .fontSize = MenuLooks::kSmallText,
+                   .color = MenuLooks::kSoftText,
+                   .align = TextAlign::Left});
+    menu.txtTotalCoins = &AddText(card, {.name = "txtTotalCoins",
+                                         .text = "0",
+                                         .pos = {-190, -18},
+                                         .size = {260, 80},
+                                         .fontSize = 68,
+                                         .align = TextAlign::Left});
+    AddImage(card,
+             {.name = "imgBest", .sprite = "trophy.svg", .pos = {70, 0}, .size = {88, 96}, .raycastTarget = false});
+    AddText(card, {.name = "txtBestCaption",
+                   .text = "BEST HEIGHT",
+                   .pos = {250, 40},
+                   .size = {260, 50},
+                   .fontSize = MenuLooks::kSmallText,
+                   .color = MenuLooks::kSoftText,
+                   .align = TextAlign::Left});
+    menu.txtBestHeight = &AddText(card, {.name = "txtBestHeight",
+                                         .text = "0",
+                                         .pos = {250, -18},
+                                         .size = {260, 80},
+                                         .fontSize = 68,
+                                         .align = TextAlign::Left});
+}
+
+// One of the round buttons in the row of switches, with its caption under it.
+struct RoundButton {
+    const char* name;
+    const char* sprite;
+    const char* caption;
+    const char* handler;
 };
-constexpr SceneLink kSceneLinks[] = {
-    {_Mix::scene_MenuUpgrade, "Upgrades"},
-    {_Mix::scene_MenuStore, "Store"},
-    {_Mix::scene_MenuRecords, "Records"},
-};
+
+Image& AddRound(Transform& root, const RoundButton& def, float x, std::function<void()> onClick) {
+    Button& b = AddButton(root, {.name = def.name,
+                                 .sprite = def.sprite,
+                                 .pos = {x, -250},
+                                 .size = {140, 146},
+                                 .handler = def.handler,
+                                 .onClick = std::move(onClick)});
+    AddText(root, {.name = std::string(def.name) + "Caption",
+                   .text = def.caption,
+                   .pos = {x, -350},
+                   .size = {230, 50},
+                   .fontSize = MenuLooks::kSmallText,
+                   .color = Palette::Ink});
+    return *b.gameObject().GetComponent<Image>();
+}
+
+// The confirmation over the whole menu: YES resets everything, NO (and Escape) keeps it.
+GameObject& BuildResetPanel(WS_MenuMain& menu) {
+    GameObject& canvas = ScreenCanvas("ResetCanvas", MenuLooks::kOverlayOrder);
+    GameObject& root = Stretch("bgImageReset", canvas.transform());
+    Stretch("Veil", root.transform()).AddComponent<Image>().sprite.file = "screen_dim.svg";
+    Transform& panel =
+        AddPanel(root.transform(), {.name = "pnlReset", .sprite = "panel_confirm.svg", .size = {900, 700}}).transform();
+    AddText(panel, {.name = "txtResetTitle", .text = "RESET ALL PROGRESS?", .pos = {0, 288}, .fontSize = 56});
+    AddImage(panel, {.name = "imgWarning",
+                     .sprite = "icon_warning.svg",
+                     .pos = {0, 140},
+                     .size = {120, 110},
+                     .raycastTarget = false});
+    AddText(panel, {.name = "txtResetBody",
+                    .text = "Coins, upgrades, records and collected rewards all go back to the start. "
+                            "Music, sound and vibration stay as they are.",
+                    .pos = {0, -20},
+                    .size = {780, 180},
+                    .fontSize = MenuLooks::kBodyText,
+                    .bold = false});
+    AddButton(panel, {.name = "btnResetYes",
+                      .sprite = "button_danger.svg",
+                      .label = "YES, RESET",
+                      .pos = {-200, -220},
+                      .size = {360, 130},
+                      .fontSize = 48,
+                      .handler = "WS_MenuMain.On_Reset_YES",
+                      .onClick = [&menu] { menu.On_Reset_YES(); }});
+    Button& no = AddButton(panel, {.name = "btnResetNo",
+                                   .sprite = "button_secondary.svg",
+                                   .label = "NO",
+                                   .pos = {200, -220},
+                                   .size = {360, 130},
+                                   .fontSize = 52,
+                                   .handler = "WS_MenuMain.On_Reset_NO",
+                                   .onClick = [&menu] { menu.On_Reset_NO(); },
+                                   .isDefault = true});
+    MenuLooks::BackOnEscape(no);
+    return root;
+}
 
 }  // namespace
 
 void SetupMainMenuScene() {
-    SceneFrame::Parts frame =
-        SceneFrame::Build({.camera = {.halfHeight = kCameraHalfHeight, .background = Palette::DaySky}});
+    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
+    SceneFrame::Def look;
+    look.camera.halfHeight = kCameraHalfHeight;
+    look.camera.background = Palette::DaySky;
+    SceneFrame::Parts frame = SceneFrame::Build(look);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
+    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuMain");
     auto& menu = controllerObj.AddComponent<WS_MenuMain>();
     menu._Globals = ServiceTemplates::Globals();
     menu.SceneChanger = frame.sceneChanger;
-    AS_SceneChanger& changer = *frame.sceneChanger;
+    menu.MusicOn.file = "switch_music_on.svg";
+    menu.MusicOff.file = "switch_music_off.svg";
+    menu.SoundOn.file = "switch_sound_on.svg";
+    menu.SoundOff.file = "switch_sound_off.svg";
+    menu.VibrationOn.file = "switch_vibration_on.svg";
+    menu.VibrationOff.file = "switch_vibration_off.svg";
 
-    UiBuild::AddText(root,
-                     {.name = "txtTitle", .text = "SKYWARD", .pos = {0, 620}, .fontSize = 150, .color = Palette::Ink});
-    UiBuild::AddText(root, {.name = "txtSubtitle",
-                            .text = "How high can you fly?",
-                            .pos = {0, 480},
-                            .fontSize = 56,
-                            .color = Palette::Ink});
+    AddText(root, {.name = "txtTitle", .text = "SKYWARD", .pos = {0, 700}, .fontSize = 150, .color = Palette::Ink});
+    AddText(root, {.name = "txtSubtitle",
+                   .text = "How high can you fly?",
+                   .pos = {0, 575},
+                   .fontSize = 56,
+                   .color = Palette::Ink});
+    BuildProgressCard(root, menu);
 
-    UiBuild::AddButton(root, {.name = "btnStart",
-                              .label = "START",
-                              .pos = {0, 160},
-                              .size = {660, 220},
-                              .fontSize = 96,
-                              .handler = "WS_MenuMain.On_StartGame",
-                              .onClick = [&menu] { menu.On_StartGame(); },
-                              .isDefault = true});
+    AddButton(root, {.name = "btnStart",
+                     .label = "START",
+                     .pos = {0, 175},
+                     .size = {660, 210},
+                     .fontSize = 96,
+                     .handler = "WS_MenuMain.On_StartGame",
+                     .onClick = [&menu] { menu.On_StartGame(); },
+                     .isDefault = true});
+    Button& upgrades = AddButton(root, {.name = "btnUpgrades",
+                                        .sprite = "button_secondary.svg",
 
-    const UiBuild::Layout row{{-340, -110}, {340, 0}};
-    for (int i = 0; i < static_cast<int>(std::size(kSceneLinks)); ++i) {
-        const int scene = kSceneLinks[i].scene;
-        UiBuild::AddButton(root, {.name = "btnScene" + std::to_string(scene),
-                                  .sprite = "button_secondary.svg",
-                                  .label = kSceneLinks[i].label,
-                                  .pos = row.At(i),
-                                  .size = {310, 110},
-                                  .fontSize = 44,
-                                  .handler = "Placeholder.Load" + std::to_string(scene),
-                                  .onClick = [&changer, scene] { changer.FadeToScene(scene); }});
-    }
+                                        .pos = {-225, -45},
+                                        .size = {440, 140},
+                                        .fontSize = 48,
+                                        .handler = "WS_MenuMain.On_UpgradeMenu",
+                                        .onClick = [&menu] { menu.On_UpgradeMenu(); }});
+    MenuLooks::IconLabel(upgrades, "icon_up.svg", "UPGRADES", 48);
+    Button& records = AddButton(root, {.name = "btnRecords",
+                                       .sprite = "button_secondary.svg",
+                                       .pos = {225, -45},
+                                       .size = {440, 140},
+                                       .fontSize = 48,
+                                       .handler = "WS_MenuMain.OnClick_Records",
+                                       .onClick = [&menu] { menu.OnClick_Records(); }});
+    // The trophy on the records button turns green while a reward waits to be collected.
+    menu.imgRecords = &MenuLooks::IconLabel(records, "trophy.svg", "RECORDS", 48);
+
+    AS_Help& help = HelpOverlay::Build();
+    const RoundButton switches[] = {
+        {"btnMusic", "switch_music_on.svg", "MUSIC", "WS_MenuMain.On_Music_Manage"},
+        {"btnSound", "switch_sound_on.svg", "SOUND", "WS_MenuMain.On_Audio_Manage"},
+        {"btnVibration", "switch_vibration_on.svg", "VIBRATE", "WS_MenuMain.On_Vibration_Manage"},
+        {"btnHelp", "button_round_help.svg", "HELP", "AS_Help.OnClick_Help"},
+    };
+    const Layout row{{-300, 0}, {200, 0}};
+    menu.imgMusic = &AddRound(root, switches[0], row.At(0).x, [&menu] { menu.On_Music_Manage(); });
+    menu.imgSound = &AddRound(root, switches[1], row.At(1).x, [&menu] { menu.On_Audio_Manage(); });
+    menu.imgVibration = &AddRound(root, switches[2], row.At(2).x, [&menu] { menu.On_Vibration_Manage(); });
+    AddRound(root, switches[3], row.At(3).x, [&help] { help.OnClick_Help(); });
+
+    // On the grass, either side of the rocket.
+    Button& reset = AddButton(root, {.name = "btnReset",
+                                     .sprite = "button_danger.svg",
+                                     .pos = {-330, -840},
+                                     .size = {300, 110},
+                                     .fontSize = 44,
+                                     .handler = "WS_MenuMain.On_ResetGame",
+                                     .onClick = [&menu] { menu.On_ResetGame(); }});
+    MenuLooks::IconLabel(reset, "icon_reset.svg", "RESET", 44);
+    Button& exit = AddButton(root, {.name = "btnExit",
+                                    .sprite = "button_secondary.svg",
+                                    .pos = {330, -840},
+                                    .size = {300, 110},
+                                    .handler = "WS_MenuMain.On_ExitGame",
+                                    .onClick = [&menu] { menu.On_ExitGame(); }});
+    MenuLooks::IconLabel(exit, "icon_exit.svg", "EXIT", 44);
+    menu.bgImageReset = &BuildResetPanel(menu);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTree.h"
 
 using namespace engine;
 
@@ -97,23 +100,35 @@ void DumpRocket(JsonValue& out) {
     out.Set("active", rocket->activeInHierarchy());
 }
 
+// Every text and button shown, in draw order: those of a scrolling list whether or not they are
+// scrolled into view (`inView` tells), and buttons whose component is off (they show but ignore
+// presses) as well.
 void DumpUi(JsonValue& out) {
     JsonArray texts;
-    for (Text* t : UiSystem::VisibleTexts()) {
-        JsonValue e = JsonObject{};
-        e.Set("name", t->gameObject().name());
-        e.Set("text", t->text);
-        e.Set("color", ColorJson(t->color));
-        texts.push_back(std::move(e));
-    }
     JsonArray buttons;
-    for (Button* b : UiSystem::VisibleButtons()) {
-        JsonValue e = JsonObject{};
-        e.Set("name", b->gameObject().name());
-        e.Set("handler", b->onClick.name);
-        e.Set("interactable", b->interactable);
-        e.Set("normalColor", ColorJson(b->colors.normalColor));
-        buttons.push_back(std::move(e));
+    for (const UiNode& n : UiTree::Collect()) {
+        if (n.rect.width <= 0.0f || n.rect.height <= 0.0f) continue;
+        const bool inView = UiTree::InView(n);
+        for (Text* t : n.object->GetComponents<Text>()) {
+            if (!t->enabled()) continue;
+            JsonValue e = JsonObject{};
+            e.Set("name", t->gameObject().name());
+            e.Set("text", t->text);
+            e.Set("color", ColorJson(t->color));
+            e.Set("inView", inView);
+            texts.push_back(std::move(e));
+        }
+        for (Button* b : n.object->GetComponents<Button>()) {
+            JsonValue e = JsonObject{};
+            e.Set("name", b->gameObject().name());
+            e.Set("handler", b->onClick.name);
+            if (!b->onClick.argument.empty()) e.Set("argument", b->onClick.argument);
+            e.Set("interactable", b->IsInteractable());
+            e.Set("focused", b->IsSelected());
+            e.Set("normalColor", ColorJson(b->colors.normalColor));
+            e.Set("inView", inView);
+            buttons.push_back(std::move(e));
+        }
     }
     out.Set("texts", std::move(texts));
     out.Set("buttons", std::move(buttons));
@@ -195,4 +210,16 @@ bool BuildDump(const std::string& target, JsonValue& out) {
             return true;
         }
     return DumpComponent(target, out);
+}
+
+std::string DumpTargetList() {
+    std::string list;
+    for (const DumpTarget& t : kDumpTargets) list += (list.empty() ? "" : ", ") + std::string(t.name);
+    std::set<std::string_view> classes;
+    for (Component* c : World::Components())
+        if (!c->lifecycle().destroyed) classes.insert(c->TypeName());
+    if (classes.empty()) return list;
+    list += "; components in the scene:";
+    for (std::string_view name : classes) list += " " + std::string(name);
+    return list;
 }

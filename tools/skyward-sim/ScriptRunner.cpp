@@ -6,6 +6,7 @@
 
 #include "Dumps.h"
 #include "SceneryCommands.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/App.h"
@@ -13,7 +14,9 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/app/GameStartup.h"
 
 using namespace engine;
 
@@ -50,18 +53,30 @@ Vector2 WindowFractionToView(double fx, double fy) {
     return {static_cast<float>(px), static_cast<float>(v.h - py)};
 }
 
+// The script's names of the desktop keys.
+struct KeyName {
+    const char* name;
+    Key key;
+};
+constexpr KeyName kKeyNames[] = {
+    {"left", Key::Left},     {"right", Key::Right},       {"up", Key::Up},     {"down", Key::Down},
+    {"escape", Key::Escape}, {"enter", Key::Enter},       {"tab", Key::Tab},   {"shift", Key::Shift},
+    {"pageup", Key::PageUp}, {"pagedown", Key::PageDown}, {"home", Key::Home}, {"end", Key::End},
+};
+
 bool KeyByName(const std::string& name, Key& k) {
-    if (name == "left")
-        k = Key::Left;
-    else if (name == "right")
-        k = Key::Right;
-    else if (name == "escape")
-        k = Key::Escape;
-    else if (name == "enter")
-        k = Key::Enter;
-    else
-        return false;
-    return true;
+    for (const KeyName& n : kKeyNames)
+        if (name == n.name) {
+            k = n.key;
+            return true;
+        }
+    return false;
+}
+
+std::string KeyNames() {
+    std::string names;
+    for (const KeyName& n : kKeyNames) names += (names.empty() ? "" : "|") + std::string(n.name);
+    return names;
 }
 
 // Compares a dumped value with the script's expected text.
@@ -102,8 +117,8 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"wait", &ScriptRunner::Wait},        {"frames", &ScriptRunner::Frames},  {"press", &ScriptRunner::Press},
     {"release", &ScriptRunner::Release},  {"key", &ScriptRunner::KeyCommand}, {"click", &ScriptRunner::Click},
     {"dump", &ScriptRunner::DumpCommand}, {"expect", &ScriptRunner::Expect},  {"screenshot", &ScriptRunner::Screenshot},
-    {"place", &ScriptRunner::Place},      {"ads", &ScriptRunner::Ads},
-    {"quit", &ScriptRunner::Quit},
+    {"place", &ScriptRunner::Place},      {"ads", &ScriptRunner::Ads},        {"quit", &ScriptRunner::Quit},
+    {"wheel", &ScriptRunner::Wheel},      {"restart", &ScriptRunner::Restart},
 };
 
 void ScriptRunner::Frame() { App::Frame(1.0f / static_cast<float>(options_.fps)); }
@@ -125,6 +140,11 @@ ScriptRunner::Result ScriptRunner::Run(std::istream& script) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         Result r = RunLine(line, lineNo);
         if (r != Ok) return r;
+        // The game asked to quit (its exit button): the run ends there, as the application would.
+        if (App::quitRequested()) {
+            out_ << "{\"quit\":true,\"frame\":" << Time::frameCount << "}\n";
+            break;
+        }
     }
     return Ok;
 }
@@ -187,16 +207,21 @@ ScriptRunner::Result ScriptRunner::KeyCommand(const Line& line) {
     const auto& w = line.words;
     Key k;
     if (w.size() != 3 || !KeyByName(w[1], k) || (w[2] != "down" && w[2] != "up"))
-        return Bad(line, "key needs left|right|escape|enter and down|up");
+        return Bad(line, "key needs " + KeyNames() + " and down|up");
     Input::SetKey(k, w[2] == "down");
     return Ok;
 }
 
 ScriptRunner::Result ScriptRunner::Click(const Line& line) {
     const auto& w = line.words;
-    if (w.size() != 2) return Bad(line, "click needs a handler name");
-    Button* b = UiSystem::FindButton(w[1]);
-    if (!b) return Fail(line, "no visible, interactable button bound to " + w[1]);
+    if (w.size() != 2 && w.size() != 3) return Bad(line, "click needs a handler name and maybe its argument");
+    const std::string argument = w.size() == 3 ? w[2] : "";
+    const std::string what = w[1] + (argument.empty() ? "" : " " + argument);
+    Button* b = UiSystem::FindBoundButton(w[1], argument);
+    if (!b) return Fail(line, "no visible button bound to " + what);
+    if (!b->IsInteractable()) return Fail(line, "the button bound to " + what + " does not take clicks");
+    // A button of a scrolling list is scrolled into view first, as a player would.
+    if (ScrollRect* list = ScrollRect::Enclosing(b->gameObject())) list->ScrollIntoView(b->gameObject(), false);
     // Through the real input path: down on its centre for a frame, then up.
     Vector2 centre = UiSystem::ButtonCentre(*b);
     Input::SetPointer(true, centre);
@@ -206,11 +231,38 @@ ScriptRunner::Result ScriptRunner::Click(const Line& line) {
     return Ok;
 }
 
+ScriptRunner::Result ScriptRunner::Wheel(const Line& line) {
+    const auto& w = line.words;
+    double notches, x = 0, y = 0;
+    if ((w.size() != 2 && w.size() != 4) || !ParseDouble(w[1], notches))
+        return Bad(line, "wheel needs notches (positive turns away, up a list) and maybe X Y fractions");
+    if (w.size() == 4) {
+        if (!ParseDouble(w[2], x) || !ParseDouble(w[3], y) || x < 0 || x > 1 || y < 0 || y > 1)
+            return Bad(line, "wheel fractions must lie in [0, 1]");
+        Input::MovePointer(WindowFractionToView(x, y));
+    }
+    Input::AddWheel(static_cast<float>(notches));
+    Frame();
+    return Ok;
+}
+
+ScriptRunner::Result ScriptRunner::Restart(const Line& line) {
+    if (line.words.size() != 1) return Bad(line, "restart takes no arguments");
+    // As if the application were closed and opened again on the same data folder.
+    StopGame();
+    Input::Reset();
+    UiSystem::ResetInput();
+    Random::InitState(options_.seed);
+    StartGame();
+    return Ok;
+}
+
 ScriptRunner::Result ScriptRunner::DumpCommand(const Line& line) {
     const auto& w = line.words;
     if (w.size() != 2) return Bad(line, "dump needs one target");
     JsonValue fields = JsonObject{};
-    if (!BuildDump(w[1], fields)) return Fail(line, "unknown dump target " + w[1]);
+    if (!BuildDump(w[1], fields))
+        return Fail(line, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
     JsonValue outLine = JsonObject{};
     outLine.Set("dump", w[1]);
     outLine.Set("frame", Time::frameCount);
@@ -225,7 +277,8 @@ ScriptRunner::Result ScriptRunner::Expect(const Line& line) {
     const auto& w = line.words;
     if (w.size() < 5) return Bad(line, "expect needs TARGET KEY OP VALUE");
     JsonValue fields = JsonObject{};
-    if (!BuildDump(w[1], fields)) return Fail(line, "unknown dump target " + w[1]);
+    if (!BuildDump(w[1], fields))
+        return Fail(line, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
     const std::string& op = w[3];
     if (op != "==" && op != "!=" && op != "<" && op != "<=" && op != ">" && op != ">=")
         return Bad(line, "expect operator must be one of == != < <= > >=");

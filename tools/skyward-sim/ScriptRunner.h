@@ -10,6 +10,7 @@ struct ScriptOptions {
     int fps = 60;
     int width = 1080;
     int height = 1920;
+    unsigned long long seed = 1;  // a restart seeds the game's generator with it again
 };
 
 class ScriptRunner {
@@ -51,6 +52,8 @@ private:
     Result Place(const Line& line);
     Result Ads(const Line& line);
     Result Quit(const Line& line);
+    Result Wheel(const Line& line);
+    Result Restart(const Line& line);
 
     static const Command kCommands[];
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ScriptRunner.h"
+#include "StopOnSignals.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/App.h"
@@ -16,9 +17,26 @@
 
 namespace {
 
+constexpr const char* kUsage = "usage: skyward-sim [--data-dir DIR] [--seed N] [--size WxH] [--fps N] SCRIPT\n";
+
+constexpr const char* kHelp =
+    "Runs the game headless on a virtual clock, reading a script (- reads standard input) and\n"
+    "printing one JSON line per dump.\n"
+    "\n"
+    "  --data-dir DIR  the data folder (default: a fresh temporary one, removed afterwards)\n"
+    "  --seed N        the random seed (default 1); the same script and seed print the same lines\n"
+    "  --size WxH      the window in pixels (default 1080x1920)\n"
+    "  --fps N         frames per second of the virtual clock (default 60)\n"
+    "  --help          this text\n"
+    "\n"
+    "Script lines (# starts a comment): wait S, frames N, press X Y (window fractions from the\n"
+    "top-left), release, key left|right|escape|enter down|up, click HANDLER, dump TARGET,\n"
+    "expect TARGET KEY OP VALUE, screenshot FILE.png, quit.\n"
+    "Exit codes: 0 done, 1 an expectation failed, 2 a bad option or script line, 128+N stopped by\n"
+    "signal N (Ctrl-C, SIGTERM).\n";
+
 int Usage(const std::string& why) {
-    std::cerr << "skyward-sim: " << why << "\n"
-              << "usage: skyward-sim [--data-dir DIR] [--seed N] [--size WxH] [--fps N] SCRIPT  (- reads stdin)\n";
+    std::cerr << "skyward-sim: " << why << "\n" << kUsage << "(skyward-sim --help tells more)\n";
     return 2;
 }
 
@@ -31,6 +49,7 @@ bool ParsePositive(const std::string& s, long max, long& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    BlockStopSignals();
     std::string dataDir, scriptPath;
     unsigned long long seed = 1;
     ScriptOptions opts;
@@ -42,7 +61,10 @@ int main(int argc, char** argv) {
             return true;
         };
         std::string v;
-        if (a == "--data-dir") {
+        if (a == "--help" || a == "-h") {
+            std::cout << kUsage << "\n" << kHelp;
+            return 0;
+        } else if (a == "--data-dir") {
             if (!next(dataDir)) return Usage("--data-dir needs a folder");
         } else if (a == "--seed") {
             if (!next(v)) return Usage("--seed needs a number");
@@ -98,11 +120,15 @@ int main(int argc, char** argv) {
         std::cerr << "skyward-sim: cannot use the data folder " << dataDir << ": " << claimError << "; not started\n";
         return 2;
     }
+    StopOnSignals(tempData ? dataDir : std::string());
 
     engine::World::Reset();
     engine::Random::InitState(seed);
+    opts.seed = seed;
     engine::AppOptions app;
     app.headless = true;
+    // The two stop signals are the watcher's, not SDL's (it would only queue a quit event).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     app.audio = false;
     app.width = opts.width;
     app.height = opts.height;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,8 @@ using namespace engine;
 
 namespace {
 
-AudioClip MakeClip(const char* name, float seconds) {
-    AudioClip c;
-    c.name = name;
-    c.samples.assign(static_cast<size_t>(seconds * static_cast<float>(c.sampleRate)), 100);
-    return c;
+std::vector<std::int16_t> Pcm(float seconds) {
+    return std::vector<std::int16_t>(static_cast<size_t>(seconds * 44100), 100);
 }
 
 class AudioSourceTest : public ::testing::Test {
@@ -35,8 +33,8 @@ protected:
     void TearDown() override { World::Reset(); }
     void At(float t) { Time::time = t; }
 
-    AudioClip second = MakeClip("one_second", 1.0f);
-    AudioClip quarter = MakeClip("quarter", 0.25f);
+    AudioClip second{"one_second", 44100, Pcm(1.0f)};
+    AudioClip quarter{"quarter", 44100, Pcm(0.25f)};
     AudioSource* source = nullptr;
 };
 
@@ -223,15 +221,29 @@ int PlayingVolume() {
     return sum;
 }
 
-TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
+// Opens SDL's disk driver for the length of a test.
+struct DiskDevice {
     const std::string file = ::testing::TempDir() + "skyward-audio-" + std::to_string(::getpid()) + ".raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    const bool open = AudioSystem::Init();
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (!open) GTEST_SKIP() << "no disk audio driver here";
+    bool open = false;
+    DiskDevice() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+        open = AudioSystem::Init();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    ~DiskDevice() { Close(); }
+    void Close() {
+        AudioSystem::Shutdown();
+        std::remove(file.c_str());
+    }
+};
 
-    AudioClip long1 = MakeClip("long1", 60.0f), long2 = MakeClip("long2", 60.0f);
+TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
+    // Clips outlive the device, as the library's do: the mixer keeps its copy until it closes.
+    AudioClip long1{"long1", 44100, Pcm(60.0f)}, long2{"long2", 44100, Pcm(60.0f)};
+    DiskDevice device;
+    if (!device.open) GTEST_SKIP() << "no disk audio driver here";
+
     At(0);
     source->clip = &long1;
     source->loop = true;
@@ -258,7 +270,52 @@ TEST_F(AudioSourceTest, TheMixerFollowsTheSourceWhenADeviceIsOpen) {
     World::Destroy(source->gameObject());
     World::RunFrame(0.0f);
     EXPECT_EQ(Mix_Playing(-1), 0) << "a destroyed object's sounds end with it";
-    AudioSystem::Shutdown();
+    device.Close();
     EXPECT_FALSE(AudioSystem::deviceOpen());
-    std::remove(file.c_str());
+}
+
+// Samples are made while the game runs: a sound played before its samples are ready counts as
+// playing on the clock at once, and the mixer starts it when they come - a loop whenever that
+// is, a one-shot only if they come soon enough to still belong to what caused it.
+TEST_F(AudioSourceTest, SoundsPlayedBeforeTheirSamplesAreReadyStartWhenTheyCome) {
+    // Clips outlive the device, as the library's do: the mixer keeps its copy until it closes.
+    std::vector<std::unique_ptr<AudioClip>> clips;
+    DiskDevice device;
+    if (!device.open) GTEST_SKIP() << "no disk audio driver here";
+    auto later = [&](const char* name, float seconds) {
+        clips.push_back(std::make_unique<AudioClip>());
+        clips.back()->name = name;
+        clips.back()->sampleCount = static_cast<int>(seconds * 44100);
+        return clips.back().get();
+    };
+    struct Case {
+        const char* what;
+        bool loop;
+        float readyAt;
+        int playingAfter;
+    } cases[] = {
+        {"a loop, late", true, 3.0f, 1},
+        {"a one-shot, soon", false, 0.1f, 1},
+        {"a one-shot, too late", false, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        source->Stop();
+        AudioClip* clip = later("later", 60.0f);
+        At(0);
+        source->clip = clip;
+        source->loop = c.loop;
+        source->Play();
+        EXPECT_TRUE(source->isPlaying());
+        At(c.readyAt / 2);
+        source->Update();
+        EXPECT_EQ(Mix_Playing(-1), 0) << "nothing to play yet";
+        At(c.readyAt);
+        clip->SetSamples(Pcm(60.0f));
+        source->Update();
+        EXPECT_EQ(Mix_Playing(-1), c.playingAfter);
+        EXPECT_TRUE(source->isPlaying());
+        source->Stop();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
 }

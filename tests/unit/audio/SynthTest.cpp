@@ -121,7 +121,10 @@ TEST(Synth, EveryRecipeIsCleanDeterministicAndFreeOfClicks) {
         const int rate = recipe.rate > 0 ? recipe.rate : kSampleRate;
         std::vector<std::int16_t> a = Render(recipe, rate);
         ASSERT_GT(a.size(), 100u);
-        EXPECT_EQ(a, AudioLibrary::Get(name)->samples) << "not the same samples twice";
+        EXPECT_EQ(static_cast<int>(a.size()), ClipSamples(recipe, rate)) << "the length known before rendering";
+        AudioClip* clip = AudioLibrary::Get(name);
+        EXPECT_EQ(clip->sampleCount, ClipSamples(recipe, rate));
+        EXPECT_EQ(a, AudioLibrary::Samples(*clip)) << "not the same samples twice";
 
         int loudest = 0;
         for (std::int16_t s : a) loudest = std::max(loudest, std::abs(int(s)));

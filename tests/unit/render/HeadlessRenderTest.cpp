@@ -225,28 +225,87 @@ TEST_F(HeadlessRenderTest, AMissingSpriteDrawsAMagentaRectangle) {
     RenderSystem::RenderFrame();
     EXPECT_EQ(AtWorld(0, 0), (Rgb{255, 0, 255}));
     EXPECT_EQ(AtWorld(0, 1.5f), sky);
-    EXPECT_EQ(SpriteCache::Get("no-such-sprite.svg", 10, 10), nullptr);
+    EXPECT_EQ(SpriteCache::Get("no-such-sprite.svg", 10, 10).texture, nullptr);
 }
 
-TEST_F(HeadlessRenderTest, TexturesAreCachedPerSizeBucketAndDroppedOnResize) {
-    // Wide drawing asked for a square: it must still cover the square on both axes.
+TEST_F(HeadlessRenderTest, SpritesAreRasterisedAtTheirDrawnSizeOnceItHoldsStill) {
+    // A wide drawing asked for a square is stretched to the square.
     std::ofstream(assetDir / "sprites" / "wide.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10"><rect width="20" height="10" fill="#00FF00"/></svg>)";
-    unsigned long long before = SpriteCache::RasteriseCount();
-    SDL_Texture* a = SpriteCache::Get("wide.svg", 60, 60);
-    ASSERT_NE(a, nullptr);
+    const unsigned long long before = SpriteCache::RasteriseCount();
+    auto size = [](const SpriteCache::Raster& r) { return std::pair{r.width, r.height}; };
+
+    SpriteCache::Raster first = SpriteCache::Get("wide.svg", 60.3f, 59.6f);
+    ASSERT_NE(first.texture, nullptr);
+    EXPECT_EQ(size(first), (std::pair{60, 60}));
+    EXPECT_TRUE(first.exact);
     int w = 0, h = 0;
-    SDL_QueryTexture(a, nullptr, nullptr, &w, &h);
-    EXPECT_GE(w, 60);
-    EXPECT_GE(h, 60);
-    EXPECT_EQ(SpriteCache::Get("wide.svg", SpriteCache::BucketSize(60), SpriteCache::BucketSize(60) - 1), a);
+    SDL_QueryTexture(first.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(std::pair(w, h), (std::pair{60, 60}));
+    // A pixel off is drawn from the same raster at its own size.
+    EXPECT_EQ(SpriteCache::Get("wide.svg", 61, 59).texture, first.texture);
+    EXPECT_TRUE(SpriteCache::Get("wide.svg", 61, 59).exact);
     EXPECT_EQ(SpriteCache::RasteriseCount(), before + 1);
-    EXPECT_NE(SpriteCache::Get("wide.svg", 200, 100), a);
+
+    // A new size is stretched from its size bucket while it may still be moving...
+    SpriteCache::Raster moving = SpriteCache::Get("wide.svg", 80, 80);
+    EXPECT_FALSE(moving.exact);
+    EXPECT_EQ(size(moving), (std::pair{SpriteCache::BucketSize(80), SpriteCache::BucketSize(80)}));
+    EXPECT_EQ(SpriteCache::Get("wide.svg", 80, 80).texture, moving.texture);
+    EXPECT_EQ(SpriteCache::Get("wide.svg", 81, 81).texture, moving.texture) << "the same bucket";
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 2);
+    // ... and gets its own raster once a frame later it is still the same.
+    SpriteCache::EndFrame();
+    SpriteCache::Raster settled = SpriteCache::Get("wide.svg", 80, 80);
+    EXPECT_TRUE(settled.exact);
+    EXPECT_EQ(size(settled), (std::pair{80, 80}));
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 3);
 
     RenderSystem::OnResize();
     EXPECT_EQ(SpriteCache::TextureCount(), 0u);
-    EXPECT_NE(SpriteCache::Get("wide.svg", 60, 60), nullptr);
-    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 3);
+    EXPECT_NE(SpriteCache::Get("wide.svg", 60, 60).texture, nullptr);
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 4);
+}
+
+// Sky objects come back at new random sizes, each size its own raster: past a budget the
+// rasters the last frame did not draw are freed, oldest first, and the ones it drew are kept.
+TEST_F(HeadlessRenderTest, RastersBeyondTheBudgetGoOldestFirst) {
+    ASSERT_NE(SpriteCache::Get("white.svg", 64, 64).texture, nullptr);
+    SpriteCache::Raster last;
+    for (int i = 0; i < 40; ++i) {
+        // About 1 MB each, each a size of its own held for two frames (so it gets its own raster).
+        const float w = 512.0f + static_cast<float>(4 * i);
+        for (int frame = 0; frame < 2; ++frame) {
+            last = SpriteCache::Get("red.svg", w, 512.0f);
+            ASSERT_NE(last.texture, nullptr);
+            if (i < 39 || frame == 0) SpriteCache::EndFrame();
+        }
+    }
+    ASSERT_TRUE(last.exact);
+    SpriteCache::EndFrame();
+    EXPECT_LE(SpriteCache::TextureBytes(), size_t{24} << 20);
+    EXPECT_GT(SpriteCache::TextureBytes(), size_t{16} << 20) << "only as much as needed goes";
+    EXPECT_EQ(SpriteCache::Get("red.svg", 512.0f + 4 * 39, 512.0f).texture, last.texture) << "drawn last: kept";
+    const unsigned long long before = SpriteCache::RasteriseCount();
+    EXPECT_NE(SpriteCache::Get("white.svg", 64, 64).texture, nullptr);
+    EXPECT_EQ(SpriteCache::RasteriseCount(), before + 1) << "drawn first and never since: freed";
+}
+
+// A sprite that is neither turned nor stretched is copied pixel for pixel on whole pixels: its
+// edges are as sharp as the raster wherever it stands, so a moving sprite does not shimmer.
+TEST_F(HeadlessRenderTest, UprightSpritesAreCopiedUnfilteredOnWholePixels) {
+    auto& r = MakeSprite("quarter.svg", {0, 0}, {4, 4});  // 80 x 80 pixels
+    for (float dx : {0.0f, 0.013f, 0.024f, 0.037f}) {
+        SCOPED_TRACE(dx);
+        r.transform().SetPosition({dx, 0.01f, 0});
+        RenderSystem::RenderFrame();
+        int mixed = 0;
+        for (int x = 87; x < 312; ++x) {
+            Rgb c = At(x, 180);  // across the red quarter, the blue half and the sky
+            if (!(c == red || c == blue || c == sky)) ++mixed;
+        }
+        EXPECT_EQ(mixed, 0);
+    }
 }
 
 TEST(SpriteCacheTest, BucketsRoundUpByLessThanAFifth) {

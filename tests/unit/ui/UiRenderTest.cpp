@@ -11,12 +11,14 @@
 #include "UiTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/AssetFolder.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,8 @@ using namespace engine;
 using uitest::MakeButton;
 using uitest::MakeCanvas;
 using uitest::MakeElement;
+using uitest::MakeList;
+using uitest::Row;
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,7 +71,7 @@ protected:
         fs::create_directories(assetDir / "sprites");
         fs::create_directories(assetDir / "fonts");
         for (const char* font : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
-            fs::copy_file(fs::path(SKYWARD_DEFAULT_ASSET_DIR) / "fonts" / font, assetDir / "fonts" / font,
+            fs::copy_file(fs::path(AssetFolder()) / "fonts" / font, assetDir / "fonts" / font,
                           fs::copy_options::overwrite_existing);
         WriteSvg("white.svg", R"(<rect width="10" height="10" fill="#FFFFFF"/>)");
         WriteSvg("quarter.svg",
@@ -406,3 +410,43 @@ TEST_F(UiRenderTest, LargeNumbersHaveADarkOutlineAndADropShadow) {
 }
 
 }  // namespace
+
+TEST_F(UiRenderTest, AListShowsOnlyItsViewportAndTheFocusRingGoesAroundTheFocus) {
+    GameObject& canvas = MakeCanvas("canvas");
+    FocusNavigation& look = canvas.AddComponent<FocusNavigation>();
+    // Ten red rows of 150 in a viewport from canvas y 660 to 1260: rows 4 on lie below it.
+    ScrollRect& list = MakeList("list", canvas, {540, 960}, {800, 600}, 10, 150);
+    for (int i = 0; i < 10; ++i) Row(list, i).AddComponent<Image>().color = {1, 0, 0, 1};
+    int clicks = 0;
+    Button& back = MakeButton("back", canvas, {540, 300}, {400, 120}, clicks);
+    back.gameObject().GetComponent<Image>()->color = orange;
+    back.isDefault = true;  // where the first key puts the focus
+
+    RenderSystem::RenderFrame();
+    const Rgb red{255, 0, 0};
+    EXPECT_EQ(AtCanvas({540, 1200}), red);
+    EXPECT_EQ(AtCanvas({540, 700}), red);
+    EXPECT_EQ(AtCanvas({540, 620}), sky) << "row 4 is clipped away";
+    EXPECT_EQ(AtCanvas({540, 1300}), sky);
+    EXPECT_EQ(AtCanvas({100, 960}), sky) << "nor does anything show beside the viewport";
+
+    // A key shows the focus: a yellow band edged dark, clear of the button by its padding.
+    Input::BeginFrame();
+    Input::SetKey(Key::Down, true);
+    UiSystem::ProcessInput();
+    Input::SetKey(Key::Down, false);
+    ASSERT_TRUE(back.IsSelected());
+    RenderSystem::RenderFrame();
+    const float top = 360.0f;  // the button's top edge
+    const float band = top + look.padding + look.outlineWidth + look.thickness * 0.5f;
+    ExpectNear(AtCanvas({540, band}), ToRgb(look.ringColor), 3);
+    ExpectNear(AtCanvas({540, top + look.padding + look.outlineWidth + look.thickness + look.outlineWidth * 0.5f}),
+               ToRgb(look.outlineColor), 12);
+    EXPECT_EQ(AtCanvas({540, top + look.padding * 0.5f}), sky);
+    // The pointer takes over: the ring goes.
+    Input::BeginFrame();
+    Input::SetPointer(true, UiSystem::CanvasToView({100, 1800}));
+    UiSystem::ProcessInput();
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(AtCanvas({540, band}), sky);
+}

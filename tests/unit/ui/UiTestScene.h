@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace uitest {
 
@@ -37,6 +38,37 @@ inline engine::Button& MakeButton(const std::string& name, engine::GameObject& p
     auto& b = o.AddComponent<engine::Button>();
     b.onClick = {"Test.On_" + name, [&clicks] { ++clicks; }};
     return b;
+}
+
+// A scrolling list: a viewport of `size` centred at `centre`, catching the pointer, with a
+// content of `rows` rows of `rowHeight` laid out from its top. Row i is named "row<i>".
+inline engine::ScrollRect& MakeList(const std::string& name, engine::GameObject& parent, engine::Vector2 centre,
+                                    engine::Vector2 size, int rows, float rowHeight) {
+    engine::GameObject& viewport = MakeElement(name, parent, centre, size);
+    viewport.AddComponent<engine::Image>().color = {1, 1, 1, 0};
+    auto& list = viewport.AddComponent<engine::ScrollRect>();
+    engine::GameObject& content = engine::GameObject::Create(name + ".content", &viewport.transform());
+    auto& rt = content.AddComponent<engine::RectTransform>();
+    rt.anchorMin = {0, 1};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.5f, 1};
+    rt.sizeDelta = {0, rowHeight * static_cast<float>(rows)};
+    list.content = &content;
+    for (int i = 0; i < rows; ++i) {
+        engine::GameObject& row = engine::GameObject::Create("row" + std::to_string(i), &content.transform());
+        auto& r = row.AddComponent<engine::RectTransform>();
+        r.anchorMin = {0, 1};
+        r.anchorMax = {1, 1};
+        r.pivot = {0.5f, 1};
+        r.anchoredPosition = {0, -rowHeight * static_cast<float>(i)};
+        r.sizeDelta = {0, rowHeight};
+    }
+    return list;
+}
+
+// The row object of a list made above.
+inline engine::GameObject& Row(engine::ScrollRect& list, int i) {
+    return list.content->transform().children()[static_cast<size_t>(i)]->gameObject();
 }
 
 }  // namespace uitest

@@ -11,6 +11,7 @@
 
 #include "SkyTestWorld.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/AssetFolder.h"
 #include "game/scenes/SkyTemplates.h"
 #include "game/world/GP_DustPuff.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 // The drawing's view box, read from the file the game will load.
 bool ViewBox(const std::string& file, float& w, float& h) {
-    std::ifstream in(std::string(SKYWARD_DEFAULT_ASSET_DIR) + "/sprites/" + file);
+    std::ifstream in(engine::AssetFolder() + "/sprites/" + file);
     if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();

@@ -1,0 +1,43 @@
+#include "game/scenes/menus/MenuLooks.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigation.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/kit/UiBuild.h"
+
+namespace MenuLooks {
+
+void AddKeyboardFocus(engine::GameObject& canvas) {
+    auto& focus = canvas.AddComponent<engine::FocusNavigation>();
+    focus.ringColor = Palette::FlameHot;
+    focus.outlineColor = Palette::Ink;
+}
+
+void BackOnEscape(engine::Button& button) {
+    button.hasShortcut = true;
+    button.shortcut = engine::Key::Escape;
+}
+
+engine::Image& IconLabel(engine::Button& button, const std::string& icon, const std::string& text, float fontSize) {
+    const engine::RectTransform* rt = button.gameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector2 size = rt ? rt->sizeDelta : engine::Vector2{400, 140};
+    const float iconSize = size.y * 0.48f;
+    const float lift = size.y * 0.05f;  // as the button's own labels: above its darker lower lip
+    const float iconX = -size.x * 0.5f + size.y * 0.3f + iconSize * 0.5f;
+    const float textLeft = iconX + iconSize * 0.5f;
+    engine::Image& image = UiBuild::AddImage(button.transform(), {.name = "imgIcon",
+                                                                  .sprite = icon,
+                                                                  .pos = {iconX, lift},
+                                                                  .size = {iconSize, iconSize},
+                                                                  .raycastTarget = false});
+    UiBuild::AddText(button.transform(), {.name = "Label",
+                                          .text = text,
+                                          .pos = {(textLeft + size.x * 0.5f) * 0.5f, lift},
+                                          .size = {size.x * 0.5f - textLeft, fontSize * 1.6f},
+                                          .fontSize = fontSize});
+    return image;
+}
+
+}  // namespace MenuLooks

@@ -1,0 +1,32 @@
+#pragma once
+// What the four menu scenes share: text sizes that read on a phone at arm's length, the softer
+// text colour, the order of the canvases shown over a scene, and the keyboard focus.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/core/Palette.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace MenuLooks {
+
+inline constexpr float kTitleText = 84.0f;
+inline constexpr float kBodyText = 42.0f;
+inline constexpr float kSmallText = 34.0f;
+inline constexpr engine::Color kSoftText = engine::Color::Hex(0xA8DADC);
+// Canvases of the help and of the reset confirmation lie over the scene's own.
+inline constexpr int kOverlayOrder = 20;
+
+// Lets the scene's buttons be reached with the arrow keys and Tab, with the focus ring shown.
+void AddKeyboardFocus(engine::GameObject& canvas);
+// The button Escape presses: the way back, or the close of a panel.
+void BackOnEscape(engine::Button& button);
+// A button's label with an icon before it: the icon near the left end, the text centred in the
+// rest. The button is made without a label of its own. Answers the icon.
+engine::Image& IconLabel(engine::Button& button, const std::string& icon, const std::string& text, float fontSize);
+
+}  // namespace MenuLooks

@@ -1,0 +1,3 @@
+#pragma once
+// Scene 3: the records and the six goal ladders with their rewards.
+void SetupRecordsMenuScene();

@@ -1,0 +1,3 @@
+#pragma once
+// Scene 2: the coin store's front, with the coins as its centrepiece.
+void SetupStoreScene();
