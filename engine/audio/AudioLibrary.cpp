@@ -127,8 +127,13 @@ void Work(std::function<bool()> first, std::vector<Entry*> order) {
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     AudioLibrary::Counts c = AudioLibrary::Made();
-    LogInfo("audio: %d sounds prepared in %.1f ms off the main thread (%d from the cache, %d synthesised)", done, ms,
-            c.fromCache, c.synthesised);
+#ifdef __EMSCRIPTEN__
+    const char* where = "before the first frame";
+#else
+    const char* where = "off the main thread";
+#endif
+    LogInfo("audio: %d sounds prepared in %.1f ms %s (%d from the cache, %d synthesised)", done, ms, where, c.fromCache,
+            c.synthesised);
 }
 
 }  // namespace
