@@ -127,8 +127,13 @@ void Work(std::function<bool()> first, std::vector<Entry*> order) {
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
     AudioLibrary::Counts c = AudioLibrary::Made();
-    LogInfo("audio: %d sounds prepared in %.1f ms off the main thread (%d from the cache, %d synthesised)", done, ms,
-            c.fromCache, c.synthesised);
+#ifdef __EMSCRIPTEN__
+    const char* where = "before the first frame";
+#else
+    const char* where = "off the main thread";
+#endif
+    LogInfo("audio: %d sounds prepared in %.1f ms %s (%d from the cache, %d synthesised)", done, ms, where, c.fromCache,
+            c.synthesised);
 }
 
 }  // namespace
@@ -158,7 +163,13 @@ void AudioLibrary::Prepare(std::function<bool()> first) {
     // The short effects are wanted first; the long music track can come a moment later.
     std::stable_sort(order.begin(), order.end(),
                      [](const Entry* a, const Entry* b) { return a->clip->sampleCount < b->clip->sampleCount; });
+#ifdef __EMSCRIPTEN__
+    // A page has no threads (they would need cross-origin isolation): everything is made here
+    // and now, before the first frame.
+    Work(std::move(first), std::move(order));
+#else
     lib.worker = std::thread(Work, std::move(first), std::move(order));
+#endif
 }
 
 void AudioLibrary::StopPreparing() { Lib().Stop(); }

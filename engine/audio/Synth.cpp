@@ -6,7 +6,9 @@
 
 // Every run synthesises its sounds at start-up, the tests and the driver included: keep this
 // file fast in debug builds too.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("O2", "fp-contract=off")
+#endif
 
 namespace engine::synth {
 namespace {

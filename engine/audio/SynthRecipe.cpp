@@ -1,7 +1,9 @@
 #include "engine/audio/SynthRecipe.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -23,9 +25,26 @@ std::vector<std::string_view> Tokens(std::string_view line) {
 }
 
 bool ParseFloat(std::string_view s, float& out) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // This libc++ (the browser build's) has no from_chars for float. Its C library's strtof
+    // rounds exactly too, and the game never changes the C locale; the forms from_chars refuses
+    // (a plus sign, hex, leading blanks) are refused here as well.
+    char buf[64];
+    if (s.empty() || s.size() >= sizeof buf || s.front() == '+' || s.find_first_of("xX \t") != std::string_view::npos)
+        return false;
+    s.copy(buf, s.size());
+    buf[s.size()] = '\0';
+    char* end = nullptr;
+    errno = 0;
+    float value = std::strtof(buf, &end);
+    if (end != buf + s.size() || errno == ERANGE || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+#else
     // from_chars for float is locale independent and exact.
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
+#endif
 }
 
 bool ParseInt(std::string_view s, int& out) {

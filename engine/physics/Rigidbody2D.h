@@ -61,7 +61,6 @@ private:
     float pushedAngle_ = 0.0f;
     Quaternion pushedLocalRotation_;
     Quaternion pushedParentRotation_;
-    unsigned long long syncedCounter_ = ~0ULL;
 };
 
 }  // namespace engine

@@ -15,22 +15,18 @@
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PointerEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/RenderSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.h"
+#endif
+
 namespace engine {
 
 namespace {
-// Window points to game-view pixels, bottom-left origin.
-Vector2 ToViewPixels(int windowX, int windowY) {
-    float density = Screen::pixelDensity();
-    PixelRect v = Screen::view();
-    float px = static_cast<float>(windowX) * density - static_cast<float>(v.x);
-    float py = static_cast<float>(windowY) * density - static_cast<float>(v.y);
-    return {px, static_cast<float>(v.h) - py};
-}
-
 bool KeyFor(SDL_Keycode code, Key& out) {
     switch (code) {
         case SDLK_LEFT:
@@ -108,7 +104,9 @@ bool App::Init(const AppOptions& options) {
     // on a worker thread, so the first frame waits for neither. Without a device (the driver)
     // sources keep their state on the clock silently and no sample is ever made.
     if (options.audio) {
+#ifndef __EMSCRIPTEN__  // a page's files live in memory: a cache there would only cost memory
         SampleCache::SetFolder(SampleCache::DefaultFolder());
+#endif
         AudioLibrary::Prepare([] { return AudioSystem::Init(); });
     }
     return true;
@@ -154,32 +152,28 @@ void App::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
                     UpdateDrawableSize();
-                // A key or button let go in another window would otherwise stay held here.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    Input::Reset();
-                    AppFocus::NotifyFocusLost();
-                }
+                // A page in a browser tab that is hidden reports it as the window hidden.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    OnFocusLost();
                 // Anything that may have spoilt the window's pixels asks for a fresh frame.
                 forceRedraw_ = true;
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: AppFocus::NotifyFocusLost(); break;
+            case SDL_APP_WILLENTERBACKGROUND: OnFocusLost(); break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(true, ToViewPixels(e.button.x, e.button.y));
-                break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) Input::SetPointer(false, ToViewPixels(e.button.x, e.button.y));
+            case SDL_MOUSEMOTION:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                int w = 0, h = 0;
+                SDL_GetWindowSize(window_, &w, &h);
+                PointerEvents::Handle(e, w, h);
                 break;
-            case SDL_MOUSEMOTION: Input::MovePointer(ToViewPixels(e.motion.x, e.motion.y)); break;
+            }
             case SDL_MOUSEWHEEL: {
                 float notches = e.wheel.preciseY;
                 if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
                 Input::AddWheel(notches);
-                break;
-            }
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                // Touches arrive as mouse events too (SDL's default); nothing more to do.
                 break;
             }
             case SDL_KEYDOWN:
@@ -191,6 +185,14 @@ void App::PumpEvents() {
             default: break;
         }
     }
+}
+
+void App::OnFocusLost() {
+    // A key, button or finger let go in another window would otherwise stay held here.
+    Input::Reset();
+    PointerEvents::Reset();
+    // The player looked away: a flight pauses itself.
+    AppFocus::NotifyFocusLost();
 }
 
 void App::Frame(float dt) {
@@ -220,11 +222,20 @@ void App::RenderIfChanged() {
         lastSignature_ = signature;
     }
     RenderSystem::RenderFrame();
+    // SDL rewrites every finger position it queues into fractions of the renderer's viewport of
+    // the moment (mouse positions it leaves alone). Between frames the viewport is the whole
+    // drawable, so fingers arrive as fractions of the window, just as the mouse arrives in
+    // window points, whatever viewport the frame drew with last.
+    SDL_RenderSetViewport(renderer_, nullptr);
     framePending_ = true;
     forceRedraw_ = false;
 }
 
 void App::Run() {
+#ifdef __EMSCRIPTEN__
+    // The page paces the frames and keeps calling after this returns.
+    Browser::RunMainLoop(Frame, quitRequested);
+#else
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     int refresh = 60;
@@ -243,6 +254,7 @@ void App::Run() {
         double left = frameBudget - spent;
         if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000.0));
     }
+#endif
 }
 
 bool App::SaveScreenshot(const std::string& path) {

@@ -21,6 +21,7 @@ public:
     static bool Init(const AppOptions& options);
     static void Shutdown();
     // Real-time loop: events, one frame per display refresh (vsync, or a sleep), until quit.
+    // In a browser the page drives the loop: this returns at once and frames go on after main.
     static void Run();
     // One frame of dt seconds; the window events are pumped first unless headless.
     static void Frame(float dt);
@@ -34,6 +35,8 @@ public:
 
 private:
     static void PumpEvents();
+    // The window lost the focus, the application went to the background or the page was hidden.
+    static void OnFocusLost();
     static void RenderIfChanged();
     static void UpdateDrawableSize();
 

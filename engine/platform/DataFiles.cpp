@@ -204,6 +204,7 @@ bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint
     // loss. If that fails the file is still whole, old or new, so the save stands.
     if (!SyncFolder(folder)) LogError("DataFiles: cannot flush %s: %s", folder.c_str(), std::strerror(errno));
     TemporaryFileName::RemoveAbandoned(path);
+    if (afterWrite_) afterWrite_();
     return true;
 }
 

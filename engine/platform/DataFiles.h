@@ -52,6 +52,9 @@ public:
     enum class WriteStage { Created, PartWritten, Written, Flushed, Closed, Renamed };
     // Tests stop a saving process at a chosen stage through this; nullptr (the default) for none.
     static void SetWriteStageHook(void (*hook)(WriteStage stage));
+    // Called after every successful WriteAtomic (the browser build mirrors the folder to the
+    // page's storage from here); null for none.
+    static void SetAfterWriteHook(void (*hook)()) { afterWrite_ = hook; }
 
 private:
     static std::string DefaultFolder();
@@ -62,6 +65,7 @@ private:
 
     static inline std::string folder_;
     static inline void (*writeStageHook_)(WriteStage) = nullptr;
+    static inline void (*afterWrite_)() = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/Browser.h"
+#endif
+
 namespace engine {
 
 namespace {
@@ -33,6 +37,10 @@ bool Vibration::OpenDevice() {
 
 void Vibration::Vibrate() {
     ++count_;
+#ifdef __EMSCRIPTEN__
+    // A phone's browser vibrates the phone itself.
+    if (Browser::Vibrate(kLengthMs)) return;
+#endif
     if (OpenDevice()) {
         if (SDL_HapticRumblePlay(g_haptic, kStrength, kLengthMs) == 0) return;
         // Unplugged, most likely: look for a device again next time.

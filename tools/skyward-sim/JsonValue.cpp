@@ -3,6 +3,36 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Floats print in their shortest exact form, so the same run prints the same text.
+void AppendNumber(double d, std::string& out) {
+    const bool isFloat = static_cast<double>(static_cast<float>(d)) == d;
+    char buf[64];
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
+    // This libc++ (the browser build's) has no floating-point to_chars: whole numbers print
+    // whole, others in the fewest %g digits that read back as the same value.
+    if (d == std::trunc(d) && std::fabs(d) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", d);
+        out += buf;
+        return;
+    }
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, d);
+        double back = std::strtod(buf, nullptr);
+        if (isFloat ? static_cast<float>(back) == static_cast<float>(d) : back == d) break;
+    }
+    out += buf;
+#else
+    auto res =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(d)) : std::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, res.ptr);
+#endif
+}
+
+}  // namespace
 
 void JsonValue::Set(const std::string& key, JsonValue value) {
     if (!std::holds_alternative<JsonObject>(v)) v = JsonObject{};
@@ -75,11 +105,7 @@ static void DumpInto(const JsonValue& j, std::string& out) {
         if (!std::isfinite(*d)) {
             out += "null";
         } else {
-            char buf[64];
-            // Floats print in their shortest exact form, so the same run prints the same text.
-            auto res = std::to_chars(buf, buf + sizeof buf, static_cast<float>(*d));
-            if (static_cast<double>(static_cast<float>(*d)) != *d) res = std::to_chars(buf, buf + sizeof buf, *d);
-            out.append(buf, res.ptr);
+            AppendNumber(*d, out);
         }
     } else if (auto* s = std::get_if<std::string>(&j.v)) {
         Escape(*s, out);

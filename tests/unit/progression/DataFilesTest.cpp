@@ -138,6 +138,24 @@ TEST_F(DataFilesTest, AFailedWriteKeepsTheOldStateAndRemovesItsTemporary) {
     EXPECT_FALSE(DataFiles::Exists(folder.path + "/missing"));
 }
 
+// The browser build mirrors the folder to the page's storage from this hook: it must hear of
+// every save that stands, and of none that failed.
+int g_savesHeard = 0;
+
+TEST_F(DataFilesTest, TheAfterWriteHookHearsOfEverySaveThatStoodAndNoOther) {
+    g_savesHeard = 0;
+    DataFiles::SetAfterWriteHook([] { ++g_savesHeard; });
+    ASSERT_TRUE(DataFiles::WriteAtomic(path, Pattern(10, 1)));
+    EXPECT_EQ(g_savesHeard, 1);
+    EXPECT_FALSE(DataFiles::WriteAtomic(folder.path + "/missing/player.sav", Pattern(10, 1)));
+    EXPECT_EQ(g_savesHeard, 1);
+    ASSERT_TRUE(DataFiles::WriteAtomic(path, Pattern(10, 2)));
+    EXPECT_EQ(g_savesHeard, 2);
+    DataFiles::SetAfterWriteHook(nullptr);
+    ASSERT_TRUE(DataFiles::WriteAtomic(path, Pattern(10, 3)));
+    EXPECT_EQ(g_savesHeard, 2);
+}
+
 TEST_F(DataFilesTest, TemporariesOfDeadWritersAreSweptOnTheNextWrite) {
     pid_t dead = fork();
     ASSERT_GE(dead, 0);

@@ -1,0 +1,62 @@
+#include "engine/platform/web/Browser.h"
+
+#include <emscripten.h>
+
+#include "engine/platform/DataFiles.h"
+
+// Defined in browser.js, linked into the page's script.
+extern "C" {
+void skyward_mount_data(const char* folder, void (*ready)());
+void skyward_flush_data();
+void skyward_first_frame();
+void skyward_quit();
+void skyward_fail(const char* why);
+int skyward_vibrate(unsigned ms);
+}
+
+namespace engine::Browser {
+
+namespace {
+void (*g_frame)(float) = nullptr;
+bool (*g_quitRequested)() = nullptr;
+double g_lastMs = 0.0;
+bool g_firstFrameDone = false;
+
+void LoopBody() {
+    double now = emscripten_get_now();
+    // The very first frame counts one refresh; a tab that was hidden comes back with a long gap,
+    // which the engine's frame cap trims.
+    float dt = g_lastMs > 0.0 ? static_cast<float>((now - g_lastMs) / 1000.0) : 1.0f / 60.0f;
+    g_lastMs = now;
+    g_frame(dt);
+    if (!g_firstFrameDone) {
+        g_firstFrameDone = true;
+        skyward_first_frame();
+    }
+    if (g_quitRequested()) {
+        emscripten_cancel_main_loop();
+        skyward_quit();
+    }
+}
+}  // namespace
+
+void LoadDataFolder(const std::string& folder, void (*ready)()) {
+    DataFiles::SetAfterWriteHook(skyward_flush_data);
+    skyward_mount_data(folder.c_str(), ready);
+    // The mount point exists now (its stored files arrive before `ready`).
+    DataFiles::SetFolder(folder);
+}
+
+void RunMainLoop(void (*frame)(float dt), bool (*quitRequested)()) {
+    g_frame = frame;
+    g_quitRequested = quitRequested;
+    // 0 frames per second: the browser's requestAnimationFrame paces the loop, so nothing waits
+    // or spins between frames and a hidden tab costs nothing.
+    emscripten_set_main_loop(LoopBody, 0, 0);
+}
+
+bool Vibrate(unsigned ms) { return skyward_vibrate(ms) != 0; }
+
+void Fail(const char* why) { skyward_fail(why); }
+
+}  // namespace engine::Browser

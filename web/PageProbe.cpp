@@ -1,0 +1,52 @@
+// What the page lets its browser test ask the running game. Read-only: the scripted driver's
+// dumps (same targets, same fields) and where on the page a button is, so a test taps the real
+// button wherever a layout puts it. Called from JavaScript (Module.ccall).
+#include <emscripten.h>
+
+#include <string>
+
+#include "JsonValue.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "tools/skyward-sim/Dumps.h"
+
+namespace {
+// The answer stays valid until the next call.
+std::string g_answer;
+
+const char* Answer(const JsonValue& value) {
+    g_answer = value.Dump();
+    return g_answer.c_str();
+}
+}  // namespace
+
+extern "C" {
+
+// One driver dump as a JSON object, with the frame and the game time; null for an unknown target.
+EMSCRIPTEN_KEEPALIVE const char* skyward_dump(const char* target) {
+    JsonValue fields = JsonObject{};
+    if (!BuildDump(target, fields)) return Answer(JsonValue());
+    JsonValue out = JsonObject{};
+    out.Set("dump", target);
+    out.Set("frame", engine::Time::frameCount);
+    out.Set("time", engine::Time::time);
+    for (auto& kv : std::get<JsonObject>(fields.v)) out.Set(kv.first, kv.second);
+    return Answer(out);
+}
+
+// The centre of the visible, interactable button bound to `handler`, in CSS pixels from the
+// canvas's top-left corner ({"x":..,"y":..}); null when there is none.
+EMSCRIPTEN_KEEPALIVE const char* skyward_button(const char* handler) {
+    engine::Button* b = engine::UiSystem::FindButton(handler);
+    if (!b) return Answer(JsonValue());
+    engine::Vector2 centre = engine::UiSystem::ButtonCentre(*b);  // game-view pixels, bottom-left
+    engine::PixelRect view = engine::Screen::view();
+    float density = engine::Screen::pixelDensity();
+    JsonValue out = JsonObject{};
+    out.Set("x", (static_cast<float>(view.x) + centre.x) / density);
+    out.Set("y", (static_cast<float>(view.y + view.h) - centre.y) / density);
+    return Answer(out);
+}
+}

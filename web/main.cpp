@@ -1,0 +1,40 @@
+// skyward in a browser page: the same game as the desktop window, on a canvas that fills the
+// page. The saves are loaded from the browser's storage before the first scene starts, and the
+// page drives the frames after main has returned.
+#include <SDL.h>
+
+#include <string>
+
+#include "engine/platform/App.h"
+#include "engine/platform/DataFiles.h"
+#include "engine/platform/web/Browser.h"
+#include "game/app/GameStartup.h"
+
+namespace {
+// Where the data folder lives in the page's file system (the mount point of the stored files).
+constexpr const char* kDataFolder = "/save";
+
+void StartWhenSavesAreLoaded() {
+    // As on the desktop, the folder is claimed before anything is read from it. A page's lock
+    // always succeeds (flock does nothing in its in-memory file system; each tab has its own),
+    // so this sweeps leftover temporary files and never refuses.
+    std::string error;
+    if (!engine::DataFiles::ClaimFolder(error)) {
+        engine::Browser::Fail(("the saved progress is in use: " + error).c_str());
+        return;
+    }
+    StartGame();
+    engine::App::Run();
+}
+}  // namespace
+
+int main(int, char**) {
+    engine::AppOptions options;
+    if (!engine::App::Init(options)) {
+        std::string why = std::string("the game could not start: ") + SDL_GetError();
+        engine::Browser::Fail(why.c_str());
+        return 1;
+    }
+    engine::Browser::LoadDataFolder(kDataFolder, StartWhenSavesAreLoaded);
+    return 0;
+}
