@@ -170,6 +170,21 @@ struct TempFolder {
     }
 };
 
+// The window benchmarks need an X display; without one they say so and measure nothing.
+bool HasDisplay(benchmark::State& state) {
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) return true;
+    state.SkipWithError("needs an X display: run it under xvfb-run");
+    for (auto _ : state) {
+    }
+    return false;
+}
+
+// The environment that sends the game's saves and sample cache to throw-away folders.
+std::vector<std::string> ThrowAwayFolders(const TempFolder& home) {
+    return {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
+}
+
 // Runs floor and game alternately and reports medians and ratios.
 void Compare(benchmark::State& state, const Launch& floor, const Launch& game, bool idle) {
     std::vector<double> floorMs, gameMs, floorMb, gameMb, cpu;
@@ -214,16 +229,9 @@ void BM_DriverStartup(benchmark::State& state) {
 BENCHMARK(BM_DriverStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowStartup(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        state.SkipWithError("needs an X display: run it under xvfb-run");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (!HasDisplay(state)) return;
     TempFolder home;
-    // The game's saves and sample cache go to throw-away folders.
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
+    const std::vector<std::string> env = ThrowAwayFolders(home);
     Launch floor{.args = {Program("bench/bare_sdl"), "--window", "540", "960"}, .env = env, .awaitLine = kShown};
     // The idle menu once its fade-in is over.
     Launch game{.args = {Program("skyward")},
@@ -238,15 +246,9 @@ BENCHMARK(BM_WindowStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The CPU of a flight in the window (Enter presses the menu's start button; the rocket climbs on
 // its own) against a bare SDL window of the same size presenting every frame at the same rate.
 void BM_WindowFlightCpu(benchmark::State& state) {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) {
-        state.SkipWithError("needs an X display: run it under xvfb-run");
-        for (auto _ : state) {
-        }
-        return;
-    }
+    if (!HasDisplay(state)) return;
     TempFolder home;
-    std::vector<std::string> env = {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
+    const std::vector<std::string> env = ThrowAwayFolders(home);
     constexpr double kSeconds = 4.0;
     Launch floor{.args = {Program("bench/bare_sdl"), "--window", "540", "960", "--stay"},
                  .env = env,

@@ -4,6 +4,7 @@
 #include "engine/platform/AppFocus.h"
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_PauseMenu.h"
+#include "game/menus/AS_SceneChanger.h"
 
 void GP_AutoPause::Start() { seenLosses_ = engine::AppFocus::lossCount(); }
 
@@ -11,8 +12,9 @@ void GP_AutoPause::Update() {
     const unsigned long long losses = engine::AppFocus::lossCount();
     if (losses == seenLosses_) return;
     seenLosses_ = losses;
-    // Only a flight still under way: an ended one has nothing left to stop, and a paused one
-    // stays paused (the pause button would resume it).
+    // Only a flight still under way: an ended one has nothing left to stop, a paused one stays
+    // paused (the pause button would resume it), and one being left is let go.
     if (!pauseMenu || !rocket || !rocket->gameObject().activeInHierarchy() || GP_PauseMenu::GameIsPaused) return;
+    if (sceneChanger && sceneChanger->IsLeaving()) return;
     pauseMenu->OnClick_Pause();
 }

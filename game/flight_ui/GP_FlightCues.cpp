@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "game/flight/RocketMovement.h"
+#include "game/flight_ui/GP_PauseMenu.h"
 #include "game/progression/GLB_Records.h"
 
 namespace {
@@ -51,7 +52,9 @@ void GP_SteeringHint::Update() {
             break;
         }
         case State::Showing: {
-            const bool steering = rocket && rocket->MoveShip && engine::Input::GetMouseButton(0);
+            // Arrows pressed to move the focus on the pause panel steer nothing.
+            const bool steering =
+                rocket && rocket->MoveShip && !GP_PauseMenu::GameIsPaused && engine::Input::GetMouseButton(0);
             if (steering || !Flying(rocket)) Finish();
             break;
         }

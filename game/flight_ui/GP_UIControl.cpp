@@ -46,6 +46,7 @@ void GP_UIControl::Start() {
     CoinsCollected = 0;
     CoinsTotal = 0;
     SetCanvasEndGame(false);
+    SetActive(gobjAdThanks, false);
     m_Reward = kRewardBeforeOffer;
 }
 
@@ -92,6 +93,7 @@ void GP_UIControl::SetCanvasEndGame(bool setCanvas) {
     SetActive(pnlEndGame, setCanvas);
     SetActive(pnlAdvertisement, setCanvas);
     SetActive(gobjFlightHud, !setCanvas);
+    SetActive(gobjRadarPicture, !setCanvas);
     if (setCanvas && csEndGame) csEndGame->SetStartValues();
 }
 
@@ -143,6 +145,8 @@ void GP_UIControl::GetAdReward() {
         SLM_Player::SavePlayer(*player);
     }
     if (csEndGame) csEndGame->AddCoins(m_Reward);
+    if (txtAdThanks) txtAdThanks->text = "Thanks for watching!\n+" + std::to_string(m_Reward) + " coins";
+    SetActive(gobjAdThanks, true);
     if (GLB_AudioHandler* audio = GLB_AudioHandler::instance) audio->PlayAudio(audio->AdFinished);
 }
 
@@ -156,6 +160,7 @@ void GP_UIControl::DumpFields(engine::FieldWriter& w) const {
     if (currentFuel) w.Field("currentFuel", currentFuel->transform().localScale().x);
     if (pnlAdvertisement) w.Field("pnlAdvertisement", pnlAdvertisement->activeSelf());
     if (txtAdvertisement) w.Field("txtAdvertisement", txtAdvertisement->text);
+    if (gobjAdThanks) w.Field("gobjAdThanks", gobjAdThanks->activeSelf());
     w.Field("m_Reward", m_Reward);
     w.Field("CoinsCollected", CoinsCollected);
     w.Field("CoinsTotal", CoinsTotal);

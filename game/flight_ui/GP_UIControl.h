@@ -38,6 +38,12 @@ public:
     // The in-flight display (bars, height, pause button): it makes way for the end-of-flight
     // panel, which shows the flight's figures, and leaves no flight to pause.
     engine::GameObject* gobjFlightHud = nullptr;
+    // The radar's corner picture goes with it: after the flight it would sweep an empty dial
+    // beside the panel's buttons.
+    engine::GameObject* gobjRadarPicture = nullptr;
+    // In the offer's place once a video has paid, so the player sees what it brought.
+    engine::GameObject* gobjAdThanks = nullptr;
+    engine::Text* txtAdThanks = nullptr;
 
     void Start() override;
     void Update() override;

@@ -5,6 +5,7 @@
 
 void AS_SceneChanger::FadeToScene(std::int32_t sceneIndex) {
     index = sceneIndex;
+    leaving = true;
     if (!animator) return;
     // The trigger of a fade already under way is set already: setting it again would start the
     // fade over from a clear screen, so the running fade carries on and loads the new index.
@@ -14,4 +15,7 @@ void AS_SceneChanger::FadeToScene(std::int32_t sceneIndex) {
 
 void AS_SceneChanger::OnFadeComplete() { engine::World::LoadScene(index); }
 
-void AS_SceneChanger::DumpFields(engine::FieldWriter& w) const { w.Field("index", static_cast<int>(index)); }
+void AS_SceneChanger::DumpFields(engine::FieldWriter& w) const {
+    w.Field("index", static_cast<int>(index));
+    w.Field("leaving", leaving);
+}

@@ -22,6 +22,8 @@ public:
     void FadeToScene(std::int32_t sceneIndex);
     // Bound to the end of the fade-out: loads the requested scene.
     void OnFadeComplete();
+    // A scene was asked for: this one is on its way out.
+    bool IsLeaving() const { return leaving; }
 
     void DumpFields(engine::FieldWriter& w) const override;
 
@@ -31,4 +33,5 @@ public:
 
 private:
     std::int32_t index = 0;
+    bool leaving = false;
 };

@@ -24,9 +24,8 @@ using WorldBuild::SpriteDef;
 namespace {
 
 // The menu's picture, drawn in the world behind the buttons: the rocket standing on its
-// ground under the buttons, and a few clouds in the gaps between them. The camera shows 17.8
-// units of height, 108 reference units of the canvas each.
-constexpr float kCameraHalfHeight = 8.9f;
+// ground under the buttons, and a few clouds in the gaps between them.
+constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 constexpr float kGroundTopY = -6.2f;
 constexpr float kGrassLineY = kGroundTopY - SharedLooks::kGrassBelowTop;
 constexpr float kRocketScale = 1.4f;
@@ -125,13 +124,16 @@ Image& AddRound(Transform& root, const RoundButton& def, float x, std::function<
     return *b.gameObject().GetComponent<Image>();
 }
 
-// The confirmation over the whole menu: YES resets everything, NO (and Escape) keeps it.
+// The confirmation over the whole menu: YES resets everything, NO (and Escape) keeps it. It sits
+// a little low, so its edge covers the switches' captions rather than cutting through them.
 GameObject& BuildResetPanel(WS_MenuMain& menu) {
     GameObject& canvas = ScreenCanvas("ResetCanvas", MenuLooks::kOverlayOrder);
     GameObject& root = Stretch("bgImageReset", canvas.transform());
     Stretch("Veil", root.transform()).AddComponent<Image>().sprite.file = "screen_dim.svg";
     Transform& panel =
-        AddPanel(root.transform(), {.name = "pnlReset", .sprite = "panel_confirm.svg", .size = {900, 700}}).transform();
+        AddPanel(root.transform(),
+                 {.name = "pnlReset", .sprite = "panel_confirm.svg", .pos = {0, -70}, .size = {900, 700}})
+            .transform();
     AddText(panel, {.name = "txtResetTitle", .text = "RESET ALL PROGRESS?", .pos = {0, 288}, .fontSize = 56});
     AddImage(panel, {.name = "imgWarning",
                      .sprite = "icon_warning.svg",
@@ -169,14 +171,9 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
 }  // namespace
 
 void SetupMainMenuScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.halfHeight = kCameraHalfHeight;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame(kCameraHalfHeight);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuMain");
     auto& menu = controllerObj.AddComponent<WS_MenuMain>();

@@ -10,14 +10,7 @@ game="$1"
 build="$(cd "$(dirname "$game")" && pwd)"
 out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "e2e: $*"; exit 1; }
+source "$(dirname "$0")/session.bash"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack failed"; }
 deb="$(ls "$work/pkg"/*.deb)"
@@ -43,19 +36,8 @@ if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net "$met
   fail "the assets are not under usr/share/skyward"
 if grep -qa "$build" "$root/usr/bin/skyward"; then fail "the installed program holds the build path $build"; fi
 
-# A free display number.
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
-mkdir -p "$XDG_DATA_HOME"
+start_display 141 190
+scratch_home
 unset SKYWARD_ASSET_DIR
 (cd "$work" && SDL_AUDIODRIVER=dummy exec "$root/usr/bin/skyward") >"$out/installed.log" 2>&1 &
 pids+=($!)
@@ -66,9 +48,6 @@ wid="$(xdotool search --name '^Skyward$' 2>/dev/null | head -n1 || true)"
 [ -n "$wid" ] || fail "the installed game has no window"
 sleep 0.5
 import -window "$wid" "$out/installed-menu.png"
-count_colour() {
-  convert "$1" -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 [ "$(count_colour "$out/installed-menu.png" '#F4A261')" -ge 500 ] || fail "the first frame shows no start button"
 [ "$(count_colour "$out/installed-menu.png" '#C5E9E9')" -ge 20000 ] || fail "the first frame shows no sky"
 saves="$XDG_DATA_HOME/Skyward/Skyward"

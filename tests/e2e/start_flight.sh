@@ -6,29 +6,10 @@ set -euo pipefail
 game="$1"
 out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
-work="$(mktemp -d)"
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/session.bash"
 
-# A free display number.
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "e2e: no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY="$display"
-for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-# The game keeps its saves in the per-user data folder: point it at a scratch home.
-export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$XDG_DATA_HOME"
+start_display 91 140
+scratch_home
 SDL_AUDIODRIVER=dummy "$game" >"$out/game.log" 2>&1 &
 pids+=($!)
 
@@ -42,10 +23,6 @@ done
 sleep 1.5
 
 shot() { import -window "$wid" "$1"; }
-# Pixels within a few percent of a colour.
-count_colour() {
-  convert "$1" -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
-}
 
 shot "$out/menu.png"
 if [ "$(count_colour "$out/menu.png" '#F4A261')" -lt 500 ]; then

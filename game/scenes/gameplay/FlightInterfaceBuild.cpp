@@ -19,6 +19,7 @@
 #include "game/flight_ui/GP_PanelMenu.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/flight_ui/GP_UIControl.h"
+#include "game/scenes/gameplay/GamePlayLayout.h"
 #include "game/scenes/gameplay/GamePlayParts.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
@@ -116,10 +117,11 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
     label.text = "0";
     display.txtHeight = &label;
 
-    // Pause in the top-right corner, big enough for a thumb; Escape and P press it too.
+    // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
+    // Escape and P press it too.
     Button& pauseButton = UiBuild::AddButton(hud.transform(), {.name = "btnPause",
                                                                .sprite = "hud_pause.svg",
-                                                               .pos = {-30, -30},
+                                                               .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
                                                                .size = {160, 160},
                                                                .anchor = kTopRight,
                                                                .pivot = kTopRight,
@@ -177,20 +179,22 @@ void BuildCues(Transform& root, GamePlayParts& parts, GP_UIControl& display) {
     dryCue.rocket = parts.rocketMovement;
     dryCue.cue = &dry;
 
+    // The hint keeps clear of the height gauge's strip, its arrows the same way in from both edges.
+    constexpr float kArrowInset = GamePlayLayout::kGaugeLaneWidth + 20;
     GameObject& hint = UiBuild::Stretch("hintSteering", cues.transform());
     GameObject& plate = UiBuild::AddPanel(
         hint.transform(),
-        {.name = "Plate", .sprite = "cue_pill.svg", .pos = {0, 40}, .size = {920, 170}, .raycastTarget = false});
+        {.name = "Plate", .sprite = "cue_pill.svg", .pos = {0, 40}, .size = {860, 170}, .raycastTarget = false});
     UiBuild::AddText(plate.transform(), {.name = "txtSteering",
                                          .text = "Hold the left or right half to steer\nor use the \u2190 \u2192 keys",
                                          .pos = {0, 2},
-                                         .size = {880, 150},
+                                         .size = {820, 150},
                                          .fontSize = 42});
     for (bool left : {true, false}) {
         GameObject& arrow =
             UiBuild::AddImage(hint.transform(), {.name = left ? "ArrowLeft" : "ArrowRight",
                                                  .sprite = left ? "hint_arrow_left.svg" : "hint_arrow_right.svg",
-                                                 .pos = {left ? 60.0f : -60.0f, -260},
+                                                 .pos = {left ? kArrowInset : -kArrowInset, -260},
                                                  .size = {200, 200},
                                                  .anchor = left ? kLeft : kRight,
                                                  .pivot = left ? kLeft : kRight,
@@ -212,11 +216,14 @@ void BuildCues(Transform& root, GamePlayParts& parts, GP_UIControl& display) {
 
 // --- the panels ---
 
-// A navy veil over the whole screen behind a panel; it also keeps presses off the game.
+// A navy veil over the whole screen behind a panel; it also keeps presses off the game. While
+// the panel shows, the arrow keys and Tab move the focus between its buttons; during the flight
+// itself no panel shows, and Left/Right steer.
 GameObject& BuildVeiledRoot(Transform& root, const char* name) {
     GameObject& panelRoot = UiBuild::Stretch(name, root);
     auto& veil = UiBuild::Stretch("Veil", panelRoot.transform()).AddComponent<Image>();
     veil.sprite.file = "dim.svg";
+    SceneFrame::AddKeyboardFocus(panelRoot);
     return panelRoot;
 }
 
@@ -338,6 +345,29 @@ GameObject& BuildOffer(Transform& card, GP_UIControl& display) {
                                           .pivot = kRight,
                                           .raycastTarget = false});
     display.pnlAdvertisement = &offer.gameObject();
+
+    // Where the offer stood, once the video has paid.
+    GameObject& thanks = UiBuild::AddPanel(card, {.name = "gobjAdThanks",
+                                                  .sprite = "cue_pill.svg",
+                                                  .pos = {0, 50},
+                                                  .size = {820, 170},
+                                                  .anchor = UiBuild::kBottom,
+                                                  .pivot = UiBuild::kBottom,
+                                                  .raycastTarget = false});
+    UiBuild::AddImage(thanks.transform(), {.name = "Coin",
+                                           .sprite = "coin.svg",
+                                           .pos = {50, 0},
+                                           .size = {96, 96},
+                                           .anchor = kLeft,
+                                           .pivot = kLeft,
+                                           .raycastTarget = false});
+    display.txtAdThanks = &UiBuild::AddText(thanks.transform(), {.name = "txtAdThanks",
+                                                                 .pos = {60, 4},
+                                                                 .size = {600, 140},
+                                                                 .fontSize = 46,
+                                                                 .color = Palette::Coin,
+                                                                 .outline = true});
+    display.gobjAdThanks = &thanks;
     return offer.gameObject();
 }
 
@@ -401,12 +431,13 @@ void BuildEndPanel(Transform& root, GP_UIControl& display, GP_MenuControl& menu)
     Animate(card, PopIn());
 }
 
-// No animation here: with the game's time stopped it would never move.
+// No animation here: with the game's time stopped it would never move. The card stands below
+// the HUD's height, which stays readable through the veil.
 GP_PauseMenu& BuildPausePanel(Transform& root, GP_MenuControl& menu) {
     GameObject& panel = BuildVeiledRoot(root, "pnlPause");
     auto& pause = panel.AddComponent<GP_PauseMenu>();
     GameObject& card = UiBuild::AddPanel(
-        panel.transform(), {.name = "pnlPauseCard", .sprite = "panel_pause.svg", .pos = {0, 60}, .size = {800, 900}});
+        panel.transform(), {.name = "pnlPauseCard", .sprite = "panel_pause.svg", .pos = {0, -40}, .size = {800, 900}});
     UiBuild::AddText(card.transform(), {.name = "txtPaused",
                                         .text = "PAUSED",
                                         .pos = {0, -70},
@@ -510,11 +541,13 @@ void BuildFlightInterface(GamePlayParts& parts) {
     GP_PauseMenu& pause = BuildPausePanel(*ui.root, menu);
     display.csPauseGame = &pause;
     BuildHud(hudHolder.transform(), display, pause);
+    display.gobjRadarPicture = parts.radarPicture;
     BuildCues(cuesHolder.transform(), parts, display);
 
     auto& autoPause = ui.canvas->AddComponent<GP_AutoPause>();
     autoPause.pauseMenu = &pause;
     autoPause.rocket = parts.rocketMovement;
+    autoPause.sceneChanger = parts.sceneChanger;
 
     parts.canvas = ui.canvas;
     parts.safeArea = ui.root;

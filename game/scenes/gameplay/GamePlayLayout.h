@@ -14,4 +14,8 @@ inline constexpr float kCameraAboveRocket = 3.4f;
 inline constexpr float kGrassTopY = -1.55f;
 inline constexpr float kRocketStartY = 0.0f;
 
+// The height gauge's markers run the whole height of the screen's right edge, this many
+// reference pixels wide; the HUD keeps that strip free so no button ever covers a marker.
+inline constexpr float kGaugeLaneWidth = 100.0f;
+
 }  // namespace GamePlayLayout

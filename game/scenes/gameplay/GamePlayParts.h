@@ -31,6 +31,7 @@ struct GamePlayParts {
     // The scenery (SceneryBuild.cpp) and the instruments (InstrumentsBuild.cpp).
     GP_Backgrounds* backgrounds = nullptr;
     engine::Transform* radarPos = nullptr;          // where the radar sits; the controller moves it out of view
+    engine::GameObject* radarPicture = nullptr;     // the camera of its corner picture; hidden with the HUD
     GP_HeightIndicator* heightIndicator = nullptr;  // takes the stored record from the flight's figures
 
     // The flight interface (FlightInterfaceBuild.cpp).

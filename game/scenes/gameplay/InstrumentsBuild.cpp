@@ -53,10 +53,11 @@ constexpr RadarLook kRadarLooks[] = {
 // ---- the height gauge ----
 constexpr float kTrackWidth = 24.0f;
 constexpr Vector2 kMarkerSize{96.0f, 56.0f};
+static_assert(kMarkerSize.x <= GamePlayLayout::kGaugeLaneWidth);
 constexpr Vector2 kAtRightEdge{1.0f, 0.5f};
 constexpr int kGaugeCanvasOrder = -1;  // under the flight's panels
 
-GP_Radar& BuildRadar(Transform& anchor) {
+GP_Radar& BuildRadar(Transform& anchor, GamePlayParts& parts) {
     GameObject& radar = GameObject::Create("Radar", &anchor);
     for (const RadarLook& look : kRadarLooks) {
         SpriteRenderer& sr =
@@ -85,6 +86,7 @@ GP_Radar& BuildRadar(Transform& anchor) {
     camera.cullingMask = Layers::Mask(Layers::Radar);
     camera.clearWithBackground = false;
     camera.depth = kRadarCameraDepth;
+    parts.radarPicture = &eye;
     return component;
 }
 
@@ -128,6 +130,6 @@ void BuildInstruments(GamePlayParts& parts) {
     GameObject& anchor = GameObject::Create("RadarPos", parts.camera ? &parts.camera->transform() : nullptr);
     anchor.transform().SetPosition({0, GamePlayLayout::kRocketStartY, 0});
     parts.radarPos = &anchor.transform();
-    BuildRadar(anchor.transform());
+    BuildRadar(anchor.transform(), parts);
     parts.heightIndicator = &BuildGauge(parts);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Image.h"
 #include "game/flight_ui/Canvas_SafeArea.h"
 #include "game/menus/AS_SceneChanger.h"
@@ -72,6 +73,12 @@ AS_SceneChanger& AddFadeOverlay() {
     changer.animator = &animator;
     animator.BindHandler(AS_SceneChanger::kFadeCompleteHandler, [&changer] { changer.OnFadeComplete(); });
     return changer;
+}
+
+void AddKeyboardFocus(GameObject& holder) {
+    auto& focus = holder.AddComponent<FocusNavigation>();
+    focus.ringColor = Palette::FlameHot;
+    focus.outlineColor = Palette::Ink;
 }
 
 }  // namespace SceneFrame

@@ -46,4 +46,8 @@ Ui AddCanvas(const std::string& name, bool safeArea = true);
 AS_SceneChanger& AddFadeOverlay();
 inline constexpr float kFadeSeconds = 0.32f;  // each way, on game time
 
+// Lets the buttons under `holder` be reached with the arrow keys and Tab, with the game's focus
+// ring shown: on a menu's canvas for the whole scene, on a panel for as long as it shows.
+void AddKeyboardFocus(engine::GameObject& holder);
+
 }  // namespace SceneFrame

@@ -2,17 +2,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/FocusNavigation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/kit/UiBuild.h"
 
 namespace MenuLooks {
 
-void AddKeyboardFocus(engine::GameObject& canvas) {
-    auto& focus = canvas.AddComponent<engine::FocusNavigation>();
-    focus.ringColor = Palette::FlameHot;
-    focus.outlineColor = Palette::Ink;
+SceneFrame::Parts BuildFrame(float cameraHalfHeight) {
+    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
+    SceneFrame::Def look;
+    look.camera.halfHeight = cameraHalfHeight;
+    look.camera.background = Palette::DaySky;
+    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
+    return frame;
 }
 
 void BackOnEscape(engine::Button& button) {

@@ -1,14 +1,14 @@
 #pragma once
-// What the four menu scenes share: text sizes that read on a phone at arm's length, the softer
-// text colour, the order of the canvases shown over a scene, and the keyboard focus.
+// What the four menu scenes share: their frame, text sizes that read on a phone at arm's length,
+// the softer text colour, the order of the canvases shown over a scene, and the way back on Escape.
 #include <string>
 
 #include "engine/core/Math.h"
 #include "game/core/Palette.h"
+#include "game/scenes/kit/SceneFrame.h"
 
 namespace engine {
 class Button;
-class GameObject;
 class Image;
 }  // namespace engine
 
@@ -20,9 +20,13 @@ inline constexpr float kSmallText = 34.0f;
 inline constexpr engine::Color kSoftText = engine::Color::Hex(0xA8DADC);
 // Canvases of the help and of the reset confirmation lie over the scene's own.
 inline constexpr int kOverlayOrder = 20;
+// The main menu and the store stand on the same grass under the same sky: 17.8 world units of
+// height, 108 canvas units each.
+inline constexpr float kGrassCameraHalfHeight = 8.9f;
 
-// Lets the scene's buttons be reached with the arrow keys and Tab, with the focus ring shown.
-void AddKeyboardFocus(engine::GameObject& canvas);
+// A menu scene's frame: the camera on the day sky, the canvas with the keyboard focus, the fade.
+SceneFrame::Parts BuildFrame(float cameraHalfHeight = WorldBuild::CameraDef{}.halfHeight);
+
 // The button Escape presses: the way back, or the close of a panel.
 void BackOnEscape(engine::Button& button);
 // A button's label with an icon before it: the icon near the left end, the text centred in the

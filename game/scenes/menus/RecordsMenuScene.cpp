@@ -116,7 +116,7 @@ void BuildAchievements(Transform& root, M& menu) {
                  {.name = "imgIcon", .sprite = look.icon, .pos = {-400, 0}, .size = {90, 90}, .raycastTarget = false});
         AddText(header, {.name = "txtCategory",
                          .text = look.title,
-                         .pos = {-60, 0},
+                         .pos = {-36, 0},
                          .size = {600, 70},
                          .fontSize = 52,
                          .color = Palette::Coin,
@@ -152,7 +152,7 @@ void BuildTopScores(Transform& root, M& menu) {
                  {.name = "imgIcon", .sprite = look.icon, .pos = {-380, 0}, .size = {84, 84}, .raycastTarget = false});
         AddText(row, {.name = "txtCategory",
                       .text = look.title,
-                      .pos = {-80, 0},
+                      .pos = {-58, 0},
                       .size = {520, 60},
                       .fontSize = 40,
                       .align = TextAlign::Left});
@@ -169,12 +169,8 @@ void BuildTopScores(Transform& root, M& menu) {
 }  // namespace
 
 void SetupRecordsMenuScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame();
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuRecords");
     auto& menu = controllerObj.AddComponent<M>();

@@ -17,9 +17,8 @@ using namespace UiBuild;
 
 namespace {
 
-// The store stands on the same grass as the main menu, under the same sky: 108 canvas units a
-// world unit.
-constexpr float kCameraHalfHeight = 8.9f;
+// The store stands on the same grass as the main menu, under the same sky.
+constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 
 void BuildBackdrop() {
     using namespace SharedLooks;
@@ -49,14 +48,9 @@ void BuildBackdrop() {
 }  // namespace
 
 void SetupStoreScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.halfHeight = kCameraHalfHeight;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame(kCameraHalfHeight);
     BuildBackdrop();
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuStore");
     auto& store = controllerObj.AddComponent<WS_MenuStore>();
@@ -92,9 +86,9 @@ void SetupStoreScene() {
     label.color = Palette::Coin;
     store.txtTotalCoins = &label;
     AddText(front, {.name = "txtHowToEarn",
-                    .text = "Coins come from your flights and from achievement rewards. Fly higher, earn more!",
-                    .pos = {0, -280},
-                    .size = {820, 130},
+                    .text = "Coins come from your flights\nand from achievement rewards.\nFly higher, earn more!",
+                    .pos = {0, -268},
+                    .size = {820, 160},
                     .fontSize = MenuLooks::kBodyText,
                     .bold = false});
 

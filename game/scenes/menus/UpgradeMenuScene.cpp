@@ -104,12 +104,8 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
 }  // namespace
 
 void SetupUpgradeMenuScene() {
-    // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
-    SceneFrame::Def look;
-    look.camera.background = Palette::DaySky;
-    SceneFrame::Parts frame = SceneFrame::Build(look);
+    SceneFrame::Parts frame = MenuLooks::BuildFrame();
     Transform& root = *frame.ui.root;
-    MenuLooks::AddKeyboardFocus(*frame.ui.canvas);
 
     GameObject& controllerObj = GameObject::Create("MenuUpgrade");
     auto& menu = controllerObj.AddComponent<M>();

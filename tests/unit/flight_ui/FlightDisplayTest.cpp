@@ -130,9 +130,12 @@ TEST(FlightDisplayTest, AWatchedVideoPaysTheOfferedCoinsIntoThePlayerFileAndTheT
     Seconds(MobileAds::kDefaultLoadDelay + 0.1f);
     ASSERT_TRUE(AdsStandIn::IsShowing()) << "shown as soon as it has loaded";
     EXPECT_EQ(ui.player->TotalCoins, 500);
+    EXPECT_FALSE(ui.ThanksShown());
     Seconds(MobileAds::kDefaultVideoLength + 0.1f);
     EXPECT_FALSE(AdsStandIn::IsShowing());
     EXPECT_EQ(ui.player->TotalCoins, 620);
+    EXPECT_TRUE(ui.ThanksShown()) << "in the offer's place";
+    EXPECT_EQ(ui.display->txtAdThanks->text, "Thanks for watching!\n+120 coins");
     Seconds(3.0f);
     EXPECT_EQ(ui.tally->txtEG_Coins->text, "172") << "52 credited by the flight and 120 by the video";
 
@@ -157,6 +160,7 @@ TEST(FlightDisplayTest, AFailedOrClosedVideoPaysNothingAndAFailureEndsOffersForT
         Seconds(MobileAds::kDefaultLoadDelay + MobileAds::kDefaultVideoLength + 1.0f);
         EXPECT_FALSE(AdsStandIn::IsShowing());
         EXPECT_EQ(ui.player->TotalCoins, 500);
+        EXPECT_FALSE(ui.ThanksShown());
         EXPECT_EQ(ui.ads->canshowRewardedVideoAds, c.offersLater);
 
         // The next offer of the run (the panel opened again, as in a later flight).

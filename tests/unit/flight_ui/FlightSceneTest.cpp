@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/AdsMobileAds.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -20,6 +21,7 @@
 #include "game/core/_Mix.h"
 #include "game/flight/GP_Records.h"
 #include "game/flight/RocketMovement.h"
+#include "game/flight/WS_GamePlay.h"
 #include "game/flight_ui/GP_MenuControl.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/flight_ui/GP_UIControl.h"
@@ -90,6 +92,12 @@ protected:
         Frame();
         Input::SetKey(k, false);
         Frame();
+    }
+    // The handler of the button the keyboard focus rests on, "" for none.
+    static std::string Focused() {
+        for (Button* b : UiSystem::VisibleButtons())
+            if (b->IsSelected()) return b->onClick.name;
+        return "";
     }
     static void RunUntilScene(int index) {
         for (int i = 0; i < 120 && World::ActiveSceneIndex() != index; ++i) Frame();
@@ -189,6 +197,73 @@ TEST_F(FlightSceneTest, WaysOutFadeEvenWhenPausedAndTheLastOneWins) {
     RunUntilScene(_Mix::scene_GamePlay);
     EXPECT_FALSE(GP_PauseMenu::GameIsPaused);
     Find<GP_MenuControl>()->OnClick_Upgrade();
+    RunUntilScene(_Mix::scene_MenuUpgrade);
+}
+
+TEST_F(FlightSceneTest, LookingAwayNeverFreezesAFadeOutOfTheFlight) {
+    Seconds(2.0f);
+    Key(Key::Escape);
+    Click("GP_MenuControl.OnClick_MainMenu");  // on the pause panel
+    Key(Key::Escape);                          // the flight runs on under the fade
+    ASSERT_FALSE(GP_PauseMenu::GameIsPaused);
+    AppFocus::NotifyFocusLost();
+    Frame();
+    EXPECT_FALSE(GP_PauseMenu::GameIsPaused) << "the flight is being left";
+    EXPECT_EQ(Time::timeScale, 1.0f);
+    RunUntilScene(_Mix::scene_MenuMain);
+}
+
+TEST_F(FlightSceneTest, ThePanelsTakeTheArrowsWhileTheFlightItselfSteersWithThem) {
+    Seconds(2.0f);
+    const auto* body = Find<RocketMovement>()->gameObject().GetComponent<Rigidbody2D>();
+    const float heading = body->rotation();
+    Input::SetKey(Key::Right, true);
+    Seconds(0.3f);
+    Input::SetKey(Key::Right, false);
+    Frame();
+    EXPECT_NE(body->rotation(), heading) << "Right steers the rocket";
+    EXPECT_EQ(Focused(), "") << "and moves no focus";
+
+    struct Step {
+        engine::Key key;
+        const char* focused;
+    };
+    auto walk = [](const char* panel, const std::vector<Step>& steps) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            Key(steps[i].key);
+            EXPECT_EQ(Focused(), steps[i].focused) << panel << " step " << i;
+        }
+    };
+    // clang-format off
+    Key(Key::Escape);
+    walk("pause", {
+        {Key::Down,  "GP_PauseMenu.OnClick_Resume"},  // the first key shows the focus on the default
+        {Key::Down,  "GP_MenuControl.OnClick_Restart"},
+        {Key::Right, "GP_MenuControl.OnClick_MainMenu"},
+        {Key::Up,    "GP_PauseMenu.OnClick_Resume"},
+        {Key::Tab,   "GP_MenuControl.OnClick_Restart"},
+    });
+    Key(Key::Escape);
+    EXPECT_FALSE(GP_PauseMenu::GameIsPaused);
+
+    Find<WS_GamePlay>()->EndGame();
+    Seconds(1.5f);
+    ASSERT_NE(UiSystem::FindButton("GP_MenuControl.OnClick_Upgrade"), nullptr) << "the end panel is open";
+    walk("end", {
+        {Key::Down,  "GP_MenuControl.OnClick_Restart"},
+        {Key::Down,  "GP_MenuControl.OnClick_MainMenu"},
+        {Key::Right, "GP_MenuControl.OnClick_Upgrade"},
+        {Key::Left,  "GP_MenuControl.OnClick_MainMenu"},
+        {Key::Up,    "GP_MenuControl.OnClick_Restart"},
+        {Key::Up,    "GP_UIControl.OnClick_Advertisement"},
+        {Key::Tab,   "GP_MenuControl.OnClick_Restart"},
+        {Key::Tab,   "GP_MenuControl.OnClick_MainMenu"},
+        {Key::Tab,   "GP_MenuControl.OnClick_Upgrade"},
+        {Key::Tab,   "GP_UIControl.OnClick_Advertisement"},
+        {Key::Right, "GP_MenuControl.OnClick_Upgrade"},  // alone in its row: the nearest to the right
+    });
+    // clang-format on
+    Key(Key::Enter);
     RunUntilScene(_Mix::scene_MenuUpgrade);
 }
 

@@ -83,6 +83,8 @@ struct FlightUi {
         display->csEndGame = tally;
         display->pnlAdvertisement = &offer;
         display->txtAdvertisement = &AddText("txtAdvertisement", offer);
+        display->gobjAdThanks = &engine::GameObject::Create("gobjAdThanks", &end.transform());
+        display->txtAdThanks = &AddText("txtAdThanks", *display->gobjAdThanks);
 
         engine::GameObject& paused = engine::GameObject::Create("pnlPause", &hud.transform());
         pause = &paused.AddComponent<GP_PauseMenu>();
@@ -118,6 +120,7 @@ struct FlightUi {
 
     bool EndPanelShown() const { return display->pnlEndGame->activeInHierarchy(); }
     bool OfferShown() const { return display->pnlAdvertisement->activeInHierarchy(); }
+    bool ThanksShown() const { return display->gobjAdThanks->activeInHierarchy(); }
 };
 
 }  // namespace flightuitest

@@ -1,11 +1,13 @@
 // Pausing a flight: the pause button toggles, the resume button resumes, and looking away
-// (focus lost, going to the background) pauses a running flight but never resumes one.
+// (focus lost, going to the background) pauses a running flight but never resumes one, nor
+// pauses one that a way out is already leaving.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/platform/AppFocus.h"
 #include "game/flight_ui/GP_AutoPause.h"
+#include "game/menus/AS_SceneChanger.h"
 #include "tests/unit/flight_ui/FlightUiTestScene.h"
 
 using namespace engine;
@@ -13,7 +15,7 @@ using namespace flightuitest;
 
 namespace {
 
-enum class Act { PauseButton, ResumeButton, LookAway, EndFlight };
+enum class Act { PauseButton, ResumeButton, LookAway, EndFlight, Leave };
 
 struct Step {
     Act act;
@@ -26,6 +28,7 @@ struct PausableFlight : FlightUi {
         auto& autoPause = display->gameObject().AddComponent<GP_AutoPause>();
         autoPause.pauseMenu = pause;
         autoPause.rocket = rocket;
+        autoPause.sceneChanger = &display->gameObject().AddComponent<AS_SceneChanger>();
         Frame();
     }
     void Do(Act act) {
@@ -34,6 +37,7 @@ struct PausableFlight : FlightUi {
             case Act::ResumeButton: pause->OnClick_Resume(); break;
             case Act::LookAway: AppFocus::NotifyFocusLost(); break;
             case Act::EndFlight: gamePlay->EndGame(); break;
+            case Act::Leave: display->gameObject().GetComponent<AS_SceneChanger>()->FadeToScene(0); break;
         }
         Frames(30);
     }
@@ -48,6 +52,7 @@ TEST(PauseTest, PauseStateFollowsTheButtonsAndLookingAwayPausesOnlyARunningFligh
         {{Act::PauseButton, true},  {Act::LookAway, true},      {Act::ResumeButton, false}},
         {{Act::LookAway, true},     {Act::ResumeButton, false}, {Act::LookAway, true}},
         {{Act::EndFlight, false},   {Act::LookAway, false}},
+        {{Act::Leave, false},       {Act::LookAway, false}},
     };
     // clang-format on
     for (size_t i = 0; i < cases.size(); ++i) {

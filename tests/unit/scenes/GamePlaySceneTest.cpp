@@ -127,6 +127,9 @@ TEST_F(GamePlaySceneTest, TheInstrumentsRideOnTheRocketAndLeaveWithTheFlight) {
     game->EndGame();
     for (int i = 0; i < 150; ++i) engine::World::RunFrame(1.0f / 60.0f);  // the last blips fade
     EXPECT_NEAR(anchor->transform().position().y, -500.0f, 1e-3f);
+    // With the end panel open the radar's picture has gone with the HUD: only the main camera draws.
+    engine::Camera::DrawOrder(cameras);
+    EXPECT_EQ(cameras, std::vector<engine::Camera*>{main});
     for (engine::Component* c : engine::World::Components())
         EXPECT_NE(c->TypeName(), "GP_RadarPing") << "a blip was made after the flight";
 }

@@ -1,0 +1,35 @@
+# Sourced by the end-to-end scripts (not a test itself): a scratch folder removed at exit with
+# the processes started into `pids`, a private X display under Xvfb, a scratch home for the
+# game's per-user folders, and a colour count for screenshots.
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "e2e: $*"; exit 1; }
+
+# Xvfb on the first free display number in FIRST..LAST, a phone-shaped screen, as DISPLAY.
+start_display() {
+  local display="" n
+  for n in $(seq "$1" "$2"); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+  [ -n "$display" ] || fail "no free X display"
+  Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  export DISPLAY="$display"
+  for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+}
+
+# The game keeps its saves (and its sound cache) in per-user folders: a scratch home holds them.
+scratch_home() {
+  export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+  mkdir -p "$XDG_DATA_HOME"
+}
+
+# Pixels of a screenshot within a few percent of a colour.
+count_colour() {
+  convert "$1" -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:
+}
