@@ -24,9 +24,8 @@ struct UiNode {
 
 class UiTree {
 public:
-    // Every live canvas and button, active or not, in creation order. Their constructors and
-    // destructors keep these lists, so a frame never scans all components to find them.
-    static const std::vector<Canvas*>& AllCanvases() { return canvases_; }
+    // Every live button, active or not, in creation order. Canvases and buttons keep their lists
+    // from their constructors and destructors, so a frame never scans all components to find them.
     static const std::vector<Button*>& AllButtons() { return buttons_; }
     static void Track(Canvas* canvas) { canvases_.push_back(canvas); }
     static void Track(Button* button) { buttons_.push_back(button); }
