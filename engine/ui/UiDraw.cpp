@@ -201,7 +201,7 @@ void UiSystem::Render(SDL_Renderer* renderer) {
     bool clipping = false;
     for (const UiNode& node : nodes) {
         const GameObject& obj = *node.object;
-        if (node.rect.width <= 0.0f || node.rect.height <= 0.0f) continue;
+        if (node.Collapsed()) continue;
         // Inside a scrolling list only the part within its viewport shows.
         if (node.clipped) {
             if (!UiTree::InView(node)) continue;

@@ -81,9 +81,8 @@ std::vector<UiNode> UiTree::Collect() {
 
 const UiNode* UiTree::NodeAt(const std::vector<UiNode>& nodes, Vector2 p) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        const UiRect& r = it->rect;
         // A collapsed element (scaled to nothing) catches nothing, nor does a part scrolled away.
-        if (r.width <= 0.0f || r.height <= 0.0f || !r.Contains(p)) continue;
+        if (it->Collapsed() || !it->rect.Contains(p)) continue;
         if (it->clipped && !it->clip.Contains(p)) continue;
         if (!CatchesRays(*it->object)) continue;
         return &*it;

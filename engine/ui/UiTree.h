@@ -20,6 +20,9 @@ struct UiNode {
     bool clipped = false;
     UiRect clip;
     Canvas* canvas = nullptr;  // the root canvas it belongs to
+
+    // Shrunk to nothing by a scale (a popped-out panel): neither drawn nor clickable.
+    bool Collapsed() const { return rect.width <= 0.0f || rect.height <= 0.0f; }
 };
 
 class UiTree {
