@@ -196,7 +196,8 @@ void DrawText(SDL_Renderer* renderer, const Text& text, const UiNode& node) {
 void UiSystem::Render(SDL_Renderer* renderer) {
     if (!renderer || Screen::height() <= 0) return;
     TextRenderer::SetRenderer(renderer);
-    const std::vector<UiNode> nodes = UiTree::Collect();
+    static std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
     const FocusNavigation* ring = UiNavigation::RingStyle(nodes);
     bool clipping = false;
     for (const UiNode& node : nodes) {

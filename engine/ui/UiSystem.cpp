@@ -61,7 +61,8 @@ Vector2 UiSystem::ViewToCanvas(Vector2 p) {
 }
 
 void UiSystem::ProcessInput() {
-    const std::vector<UiNode> nodes = UiTree::Collect();
+    static std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
     const std::vector<Button*>& buttons = LiveButtons();
 
     // Edges come from the platform's flags and from the held state itself, so a press that was

@@ -61,22 +61,29 @@ Button* HandlerFor(GameObject& obj) {
 void UiTree::Untrack(Canvas* canvas) { std::erase(canvases_, canvas); }
 void UiTree::Untrack(Button* button) { std::erase(buttons_, button); }
 
-std::vector<Canvas*> UiTree::RootCanvases() {
-    std::vector<Canvas*> canvases;
+void UiTree::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* canvas : canvases_) {
         if (canvas->lifecycle().destroyed) continue;
-        if (canvas->isActiveAndEnabled() && !InsideAnotherCanvas(canvas->gameObject())) canvases.push_back(canvas);
+        if (!canvas->isActiveAndEnabled() || InsideAnotherCanvas(canvas->gameObject())) continue;
+        // The list is in creation order, so inserting after equal orders keeps it among them.
+        auto at = std::upper_bound(out.begin(), out.end(), canvas,
+                                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        out.insert(at, canvas);
     }
-    // The list is in creation order, so a stable sort keeps it among equal orders.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
 }
 
 std::vector<UiNode> UiTree::Collect() {
     std::vector<UiNode> nodes;
-    for (Canvas* canvas : RootCanvases()) Walk(canvas->gameObject(), UiFrame::Root(), {}, canvas, nodes);
+    Collect(nodes);
     return nodes;
+}
+
+void UiTree::Collect(std::vector<UiNode>& out) {
+    static std::vector<Canvas*> roots;
+    RootCanvases(roots);
+    out.clear();
+    for (Canvas* canvas : roots) Walk(canvas->gameObject(), UiFrame::Root(), {}, canvas, out);
 }
 
 const UiNode* UiTree::NodeAt(const std::vector<UiNode>& nodes, Vector2 p) {

@@ -35,9 +35,12 @@ public:
     static void Untrack(Canvas* canvas);
     static void Untrack(Button* button);
 
-    // Active, enabled canvases that are not inside another canvas, in draw order.
-    static std::vector<Canvas*> RootCanvases();
+    // Active, enabled canvases that are not inside another canvas, in draw order, into `out`.
+    static void RootCanvases(std::vector<Canvas*>& out);
     static std::vector<UiNode> Collect();
+    // The same into `out`, keeping its storage: input, drawing and the frame check collect the
+    // tree every frame.
+    static void Collect(std::vector<UiNode>& out);
 
     // The button that takes the pointer at p (canvas units): the topmost element under p that
     // catches rays (an Image with raycastTarget, or a Button's own rect), then the nearest enabled
