@@ -23,19 +23,13 @@ struct Clip {
     UiRect rect;
 };
 
-UiRect Intersect(const UiRect& a, const UiRect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void Walk(GameObject& obj, const UiFrame& frame, Clip clip, Canvas* canvas, std::vector<UiNode>& out) {
     if (obj.isDestroyed() || !obj.activeSelf()) return;
     UiRect rect = frame.CanvasRect();
     out.push_back({&obj, rect, frame.scale, clip.on, clip.rect, canvas});
     // A scrolling list's viewport clips everything below it.
     if (const ScrollRect* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->enabled())
-        clip = {true, clip.on ? Intersect(clip.rect, rect) : rect};
+        clip = {true, clip.on ? clip.rect.Intersect(rect) : rect};
     for (Transform* child : obj.transform().children())
         Walk(child->gameObject(), frame.Child(child->gameObject()), clip, canvas, out);
 }
@@ -104,7 +98,7 @@ Button* UiTree::ButtonAt(const std::vector<UiNode>& nodes, Vector2 p) {
 
 bool UiTree::InView(const UiNode& node) {
     if (!node.clipped) return true;
-    UiRect shown = Intersect(node.rect, node.clip);
+    UiRect shown = node.rect.Intersect(node.clip);
     return shown.width > 0.0f && shown.height > 0.0f;
 }
 
