@@ -18,11 +18,8 @@ void StretchOver(RectTransform& rt) {
     rt.sizeDelta = {0, 0};
 }
 
-// A little above the middle: the button drawings' darker lower lip reads as the button's edge.
-constexpr float kLabelLift = 0.05f;
 // A label without a size of its own is one line tall and wide enough for any of ours.
 constexpr float kLineWidth = 1000.0f;
-constexpr float kLineHeightPerFontSize = 1.6f;
 
 }  // namespace
 

@@ -25,6 +25,12 @@ inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vector2 kTop{0.5f, 1.0f};
 inline constexpr Vector2 kBottom{0.5f, 0.0f};
 
+// A button's label sits this fraction of the button's height above its middle: the button
+// drawings' darker lower lip reads as the button's edge.
+inline constexpr float kLabelLift = 0.05f;
+// One line of text is this many times its font size tall.
+inline constexpr float kLineHeightPerFontSize = 1.6f;
+
 // An element of a fixed size, anchored at one point of its parent.
 struct RectDef {
     std::string name = "Rect";

@@ -30,7 +30,7 @@ SceneFrame::Parts BuildFrame(float cameraHalfHeight = WorldBuild::CameraDef{}.ha
 // The button Escape presses: the way back, or the close of a panel.
 void BackOnEscape(engine::Button& button);
 // A button's label with an icon before it: the icon near the left end, the text centred in the
-// rest. The button is made without a label of its own. Answers the icon.
+// rest. The button is made without label text, so its own label stays empty. Answers the icon.
 engine::Image& IconLabel(engine::Button& button, const std::string& icon, const std::string& text, float fontSize);
 
 }  // namespace MenuLooks
