@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_AutoPause.h"
@@ -110,12 +109,13 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
                                        .pivot = kTop,
                                        .fontSize = 40,
                                        .outline = true});
-    GameObject& height = UiBuild::AddRect(
-        hud.transform(), {.name = "txtHeight", .pos = {0, -300}, .size = {900, 210}, .anchor = kTop, .pivot = kTop});
-    auto& label = height.AddComponent<RichTextLabel>();
-    label.fontSize = 170;
-    label.text = "0";
-    display.txtHeight = &label;
+    display.txtHeight = &UiBuild::AddRichText(hud.transform(), {.name = "txtHeight",
+                                                                .text = "0",
+                                                                .pos = {0, -300},
+                                                                .size = {900, 210},
+                                                                .anchor = kTop,
+                                                                .pivot = kTop,
+                                                                .fontSize = 170});
 
     // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
     // Escape and P press it too.

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 
 using namespace engine;
 
@@ -20,6 +21,22 @@ void StretchOver(RectTransform& rt) {
 
 // A label without a size of its own is one line tall and wide enough for any of ours.
 constexpr float kLineWidth = 1000.0f;
+
+Vector2 SizeOf(const TextDef& def) {
+    return def.size.x > 0.0f || def.size.y > 0.0f ? def.size
+                                                  : Vector2{kLineWidth, def.fontSize * kLineHeightPerFontSize};
+}
+
+// The text's rectangle, with the text component of type T on it.
+template <class T>
+T& AddTextOf(Transform& parent, const TextDef& def) {
+    auto& t = AddRect(parent, {def.name, def.pos, SizeOf(def), def.anchor, def.pivot}).AddComponent<T>();
+    t.text = def.text;
+    t.fontSize = def.fontSize;
+    t.color = def.color;
+    t.alignment = def.align;
+    return t;
+}
 
 }  // namespace
 
@@ -51,17 +68,13 @@ GameObject& AddRect(Transform& parent, const RectDef& def) {
 }
 
 Text& AddText(Transform& parent, const TextDef& def) {
-    const Vector2 size =
-        def.size.x > 0.0f || def.size.y > 0.0f ? def.size : Vector2{kLineWidth, def.fontSize * kLineHeightPerFontSize};
-    auto& t = AddRect(parent, {def.name, def.pos, size, def.anchor, def.pivot}).AddComponent<Text>();
-    t.text = def.text;
-    t.fontSize = def.fontSize;
-    t.color = def.color;
-    t.alignment = def.align;
+    auto& t = AddTextOf<Text>(parent, def);
     t.bold = def.bold;
     t.outline = def.outline;
     return t;
 }
+
+RichTextLabel& AddRichText(Transform& parent, const TextDef& def) { return AddTextOf<RichTextLabel>(parent, def); }
 
 Image& AddImage(Transform& parent, const ImageDef& def) {
     auto& image = AddRect(parent, {def.name, def.pos, def.size, def.anchor, def.pivot}).AddComponent<Image>();

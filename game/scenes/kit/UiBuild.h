@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RichTextLabel;
 class Transform;
 }  // namespace engine
 
@@ -107,6 +108,9 @@ engine::GameObject& Stretch(const std::string& name, engine::Transform& parent);
 
 engine::GameObject& AddRect(engine::Transform& parent, const RectDef& def);
 engine::Text& AddText(engine::Transform& parent, const TextDef& def);
+// The label for the large numbers, placed, sized and coloured as `def` says; it is always bold
+// and outlined, whatever `def` asks.
+engine::RichTextLabel& AddRichText(engine::Transform& parent, const TextDef& def);
 engine::Image& AddImage(engine::Transform& parent, const ImageDef& def);
 engine::GameObject& AddPanel(engine::Transform& parent, const PanelDef& def);
 engine::Button& AddButton(engine::Transform& parent, const ButtonDef& def);

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
 #include "game/menus/WS_MenuStore.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
@@ -79,12 +78,12 @@ void SetupStoreScene() {
     for (float x : {-200.0f, 200.0f})
         AddImage(front,
                  {.name = "imgCoin", .sprite = "coin.svg", .pos = {x, 0}, .size = {64, 64}, .raycastTarget = false});
-    GameObject& total = AddRect(front, {.name = "txtTotalCoins", .pos = {0, -110}, .size = {760, 170}});
-    auto& label = total.AddComponent<RichTextLabel>();
-    label.text = "0";
-    label.fontSize = 140;
-    label.color = Palette::Coin;
-    store.txtTotalCoins = &label;
+    store.txtTotalCoins = &AddRichText(front, {.name = "txtTotalCoins",
+                                               .text = "0",
+                                               .pos = {0, -110},
+                                               .size = {760, 170},
+                                               .fontSize = 140,
+                                               .color = Palette::Coin});
     AddText(front, {.name = "txtHowToEarn",
                     .text = "Coins come from your flights\nand from achievement rewards.\nFly higher, earn more!",
                     .pos = {0, -268},
