@@ -549,7 +549,5 @@ void BuildFlightInterface(GamePlayParts& parts) {
     autoPause.rocket = parts.rocketMovement;
     autoPause.sceneChanger = parts.sceneChanger;
 
-    parts.canvas = ui.canvas;
-    parts.safeArea = ui.root;
     parts.flightUi = &display;
 }
