@@ -487,18 +487,17 @@ GP_PauseMenu& BuildPausePanel(Transform& root, GP_MenuControl& menu) {
                                                                  .color = Palette::Coin,
                                                                  .align = TextAlign::Right});
     }
-    Button& resume = UiBuild::AddButton(card.transform(), {.name = "btnResume",
-                                                           .label = "RESUME",
-                                                           .pos = {0, -500},
-                                                           .size = {560, 170},
-                                                           .anchor = kTop,
-                                                           .pivot = kTop,
-                                                           .fontSize = 66,
-                                                           .labelOutline = true,
-                                                           .handler = "GP_PauseMenu.OnClick_Resume",
-                                                           .onClick = [&pause] { pause.OnClick_Resume(); },
-                                                           .isDefault = true});
-    (void)resume;
+    UiBuild::AddButton(card.transform(), {.name = "btnResume",
+                                          .label = "RESUME",
+                                          .pos = {0, -500},
+                                          .size = {560, 170},
+                                          .anchor = kTop,
+                                          .pivot = kTop,
+                                          .fontSize = 66,
+                                          .labelOutline = true,
+                                          .handler = "GP_PauseMenu.OnClick_Resume",
+                                          .onClick = [&pause] { pause.OnClick_Resume(); },
+                                          .isDefault = true});
     UiBuild::AddButton(card.transform(), {.name = "btnPauseRestart",
                                           .sprite = "button_secondary.svg",
                                           .label = "RESTART",
