@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/kit/SharedLooks.h"
 #include "game/scenes/kit/UiBuild.h"
 
 namespace MenuLooks {
@@ -16,6 +17,25 @@ SceneFrame::Parts BuildFrame(float cameraHalfHeight) {
     SceneFrame::Parts frame = SceneFrame::Build(look);
     SceneFrame::AddKeyboardFocus(*frame.ui.canvas);
     return frame;
+}
+
+WorldBuild::SpriteDef Ground(const std::string& name, float topY) {
+    return {.name = name,
+            .file = SharedLooks::kGroundSprite,
+            .size = SharedLooks::kGroundTileSize,
+            .pivot = SharedLooks::kGroundPivot,
+            .layer = "Background",
+            .position = {0, topY, 0}};
+}
+
+WorldBuild::SpriteDef Cloud(const std::string& name, const std::string& file, engine::Vector2 drawing,
+                            engine::Vector3 where, float scale, float alpha) {
+    return {.name = name,
+            .file = file,
+            .size = SharedLooks::CloudSize(drawing, scale),
+            .layer = "Clouds",
+            .position = where,
+            .alpha = alpha};
 }
 
 void BackOnEscape(engine::Button& button) {
