@@ -22,13 +22,8 @@ namespace {
 
 // The rows of each group of the achievements tab, in category order: the records service's
 // ladders (GLB_Records::Ladders) hold the record, the goals and the flags of the same category.
-struct GroupRows {
-    std::vector<engine::Text*> WS_MenuRecords::*status;
-    std::vector<engine::Text*> WS_MenuRecords::*buttonText;
-    std::vector<engine::GameObject*> WS_MenuRecords::*button;
-};
-
 using M = WS_MenuRecords;
+using GroupRows = M::GroupRows;
 // clang-format off
 constexpr std::array<GroupRows, 6> kGroups = {{
     {&M::txtHeightIsAchieved,       &M::txtHeightCollect,       &M::btnHeight},
@@ -51,6 +46,8 @@ T At(const std::vector<T>& v, size_t i) {
 }
 
 }  // namespace
+
+std::span<const WS_MenuRecords::GroupRows> WS_MenuRecords::Groups() { return kGroups; }
 
 void WS_MenuRecords::Start() {
     CheckAndGenerateGlobals();

@@ -3,6 +3,7 @@
 // ladders with its state and a collect button. Collecting a reached goal pays its reward into the
 // profile and marks it collected, both saved at once. Leaves for the main menu.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,15 @@ public:
 
     static std::string GetTimeFromSec(std::int32_t seconds);
     static std::int32_t GetReward(std::int32_t state);
+
+    // The rows of each group's goals, in category order (that of GLB_Records::Ladders): its status
+    // texts, its button texts and its buttons.
+    struct GroupRows {
+        std::vector<engine::Text*> WS_MenuRecords::*status;
+        std::vector<engine::Text*> WS_MenuRecords::*buttonText;
+        std::vector<engine::GameObject*> WS_MenuRecords::*button;
+    };
+    static std::span<const GroupRows> Groups();
 
 private:
     void CheckAndGenerateGlobals();

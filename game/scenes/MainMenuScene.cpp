@@ -30,24 +30,11 @@ constexpr float kGroundTopY = -6.2f;
 constexpr float kGrassLineY = kGroundTopY - SharedLooks::kGrassBelowTop;
 constexpr float kRocketScale = 1.4f;
 
-SpriteDef Cloud(const char* file, Vector2 drawing, Vector3 where, float scale, float alpha) {
-    return {.name = "MenuCloud",
-            .file = file,
-            .size = SharedLooks::CloudSize(drawing, scale),
-            .layer = "Clouds",
-            .position = where,
-            .alpha = alpha};
-}
-
 void BuildBackdrop() {
+    using MenuLooks::Cloud;
     using namespace SharedLooks;
     const SpriteDef backdrop[] = {
-        {.name = "MenuGround",
-         .file = kGroundSprite,
-         .size = kGroundTileSize,
-         .pivot = kGroundPivot,
-         .layer = "Background",
-         .position = {0, kGroundTopY, 0}},
+        MenuLooks::Ground("MenuGround", kGroundTopY),
         // Its nozzle rests on the grass, below the row of switches.
         {.name = "MenuRocket",
          .file = kRocketSprite,
@@ -55,10 +42,10 @@ void BuildBackdrop() {
          .layer = "Player",
          .position = {0, kGrassLineY + kRocketSize.y * 0.5f * kRocketScale, 0},
          .scale = kRocketScale},
-        Cloud("cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f),
-        Cloud("cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f),
-        Cloud("cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f),
-        Cloud("cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f),
+        Cloud("MenuCloud", "cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f),
+        Cloud("MenuCloud", "cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f),
+        Cloud("MenuCloud", "cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f),
+        Cloud("MenuCloud", "cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f),
     };
     for (const SpriteDef& def : backdrop) WorldBuild::AddSprite(def);
 }

@@ -119,6 +119,4 @@ void BuildController(GamePlayParts& parts) {
     gamePlay.RadarPos = parts.radarPos;
     records.csHiehgtIndicator = parts.heightIndicator;
     if (parts.rocketMovement) parts.rocketMovement->_GamePlay = &gamePlay;
-    parts.gamePlay = &gamePlay;
-    parts.records = &records;
 }

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_AutoPause.h"
@@ -110,12 +109,13 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
                                        .pivot = kTop,
                                        .fontSize = 40,
                                        .outline = true});
-    GameObject& height = UiBuild::AddRect(
-        hud.transform(), {.name = "txtHeight", .pos = {0, -300}, .size = {900, 210}, .anchor = kTop, .pivot = kTop});
-    auto& label = height.AddComponent<RichTextLabel>();
-    label.fontSize = 170;
-    label.text = "0";
-    display.txtHeight = &label;
+    display.txtHeight = &UiBuild::AddRichText(hud.transform(), {.name = "txtHeight",
+                                                                .text = "0",
+                                                                .pos = {0, -300},
+                                                                .size = {900, 210},
+                                                                .anchor = kTop,
+                                                                .pivot = kTop,
+                                                                .fontSize = 170});
 
     // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
     // Escape and P press it too.
@@ -227,6 +227,62 @@ GameObject& BuildVeiledRoot(Transform& root, const char* name) {
     return panelRoot;
 }
 
+// One figure on a band of its panel: its icon and name at the band's left end, its number at
+// the right end. The band's look gives the sizes, and the places in from either end.
+struct FigureBand {
+    Vector2 size;
+    float iconInset, iconSize;
+    float labelInset;
+    Vector2 labelSize;
+    float labelFont;
+    float valueInset;
+    Vector2 valueSize;
+    float valueFont;
+};
+
+// The tally's six bands and the pause panel's two: size; icon inset, size; label inset, size,
+// font; number inset, size, font.
+// clang-format off
+const FigureBand kTallyBand{{820, 96},  24, 72, 118, {460, 80}, 44, 30, {300, 90}, 62};
+const FigureBand kPauseBand{{640, 100}, 30, 76, 130, {240, 80}, 46, 36, {260, 96}, 72};
+// clang-format on
+
+// Answers the number's text, which starts at 0.
+Text& AddFigureBand(Transform& card, const FigureBand& look, Vector2 pos, const char* icon, const char* label,
+                    const char* valueName) {
+    GameObject& band = UiBuild::AddPanel(card, {.name = "Row",
+                                                .sprite = "tally_row.svg",
+                                                .pos = pos,
+                                                .size = look.size,
+                                                .anchor = kTop,
+                                                .pivot = kTop,
+                                                .raycastTarget = false});
+    UiBuild::AddImage(band.transform(), {.name = "Icon",
+                                         .sprite = icon,
+                                         .pos = {look.iconInset, 0},
+                                         .size = {look.iconSize, look.iconSize},
+                                         .anchor = kLeft,
+                                         .pivot = kLeft,
+                                         .raycastTarget = false});
+    UiBuild::AddText(band.transform(), {.name = "Label",
+                                        .text = label,
+                                        .pos = {look.labelInset, 2},
+                                        .size = look.labelSize,
+                                        .anchor = kLeft,
+                                        .pivot = kLeft,
+                                        .fontSize = look.labelFont,
+                                        .align = TextAlign::Left});
+    return UiBuild::AddText(band.transform(), {.name = valueName,
+                                               .text = "0",
+                                               .pos = {-look.valueInset, 2},
+                                               .size = look.valueSize,
+                                               .anchor = kRight,
+                                               .pivot = kRight,
+                                               .fontSize = look.valueFont,
+                                               .color = Palette::Coin,
+                                               .align = TextAlign::Right});
+}
+
 struct FigureRow {
     Text* GP_PanelMenu::*field;
     const char* name;
@@ -247,40 +303,9 @@ const FigureRow kFigureRows[] = {
 
 void BuildFigureRows(Transform& card, GP_PanelMenu& tally) {
     const UiBuild::Layout column{{0, -292}, {0, -104}};
-    for (int i = 0; i < 6; ++i) {
-        const FigureRow& row = kFigureRows[i];
-        GameObject& band = UiBuild::AddPanel(card, {.name = "Row",
-                                                    .sprite = "tally_row.svg",
-                                                    .pos = column.At(i),
-                                                    .size = {820, 96},
-                                                    .anchor = kTop,
-                                                    .pivot = kTop,
-                                                    .raycastTarget = false});
-        UiBuild::AddImage(band.transform(), {.name = "Icon",
-                                             .sprite = row.icon,
-                                             .pos = {24, 0},
-                                             .size = {72, 72},
-                                             .anchor = kLeft,
-                                             .pivot = kLeft,
-                                             .raycastTarget = false});
-        UiBuild::AddText(band.transform(), {.name = "Label",
-                                            .text = row.label,
-                                            .pos = {118, 2},
-                                            .size = {460, 80},
-                                            .anchor = kLeft,
-                                            .pivot = kLeft,
-                                            .fontSize = 44,
-                                            .align = TextAlign::Left});
-        tally.*row.field = &UiBuild::AddText(band.transform(), {.name = row.name,
-                                                                .text = "0",
-                                                                .pos = {-30, 2},
-                                                                .size = {300, 90},
-                                                                .anchor = kRight,
-                                                                .pivot = kRight,
-                                                                .fontSize = 62,
-                                                                .color = Palette::Coin,
-                                                                .align = TextAlign::Right});
-    }
+    int i = 0;
+    for (const FigureRow& row : kFigureRows)
+        tally.*row.field = &AddFigureBand(card, kTallyBand, column.At(i++), row.icon, row.label, row.name);
 }
 
 void BuildFlags(Transform& card, GP_PanelMenu& tally) {
@@ -454,51 +479,19 @@ GP_PauseMenu& BuildPausePanel(Transform& root, GP_MenuControl& menu) {
     };
     const Line lines[] = {{&GP_PauseMenu::txtPG_Height, "txtPG_Height", "Height", "icon_height.svg", -230},
                           {&GP_PauseMenu::txtPG_Coins, "txtPG_Coins", "Coins", "coin.svg", -350}};
-    for (const Line& line : lines) {
-        GameObject& band = UiBuild::AddPanel(card.transform(), {.name = "Row",
-                                                                .sprite = "tally_row.svg",
-                                                                .pos = {0, line.y},
-                                                                .size = {640, 100},
-                                                                .anchor = kTop,
-                                                                .pivot = kTop,
-                                                                .raycastTarget = false});
-        UiBuild::AddImage(band.transform(), {.name = "Icon",
-                                             .sprite = line.icon,
-                                             .pos = {30, 0},
-                                             .size = {76, 76},
-                                             .anchor = kLeft,
-                                             .pivot = kLeft,
-                                             .raycastTarget = false});
-        UiBuild::AddText(band.transform(), {.name = "Label",
-                                            .text = line.label,
-                                            .pos = {130, 2},
-                                            .size = {240, 80},
-                                            .anchor = kLeft,
-                                            .pivot = kLeft,
-                                            .fontSize = 46,
-                                            .align = TextAlign::Left});
-        pause.*line.field = &UiBuild::AddText(band.transform(), {.name = line.name,
-                                                                 .text = "0",
-                                                                 .pos = {-36, 2},
-                                                                 .size = {260, 96},
-                                                                 .anchor = kRight,
-                                                                 .pivot = kRight,
-                                                                 .fontSize = 72,
-                                                                 .color = Palette::Coin,
-                                                                 .align = TextAlign::Right});
-    }
-    Button& resume = UiBuild::AddButton(card.transform(), {.name = "btnResume",
-                                                           .label = "RESUME",
-                                                           .pos = {0, -500},
-                                                           .size = {560, 170},
-                                                           .anchor = kTop,
-                                                           .pivot = kTop,
-                                                           .fontSize = 66,
-                                                           .labelOutline = true,
-                                                           .handler = "GP_PauseMenu.OnClick_Resume",
-                                                           .onClick = [&pause] { pause.OnClick_Resume(); },
-                                                           .isDefault = true});
-    (void)resume;
+    for (const Line& line : lines)
+        pause.*line.field = &AddFigureBand(card.transform(), kPauseBand, {0, line.y}, line.icon, line.label, line.name);
+    UiBuild::AddButton(card.transform(), {.name = "btnResume",
+                                          .label = "RESUME",
+                                          .pos = {0, -500},
+                                          .size = {560, 170},
+                                          .anchor = kTop,
+                                          .pivot = kTop,
+                                          .fontSize = 66,
+                                          .labelOutline = true,
+                                          .handler = "GP_PauseMenu.OnClick_Resume",
+                                          .onClick = [&pause] { pause.OnClick_Resume(); },
+                                          .isDefault = true});
     UiBuild::AddButton(card.transform(), {.name = "btnPauseRestart",
                                           .sprite = "button_secondary.svg",
                                           .label = "RESTART",
@@ -549,7 +542,5 @@ void BuildFlightInterface(GamePlayParts& parts) {
     autoPause.rocket = parts.rocketMovement;
     autoPause.sceneChanger = parts.sceneChanger;
 
-    parts.canvas = ui.canvas;
-    parts.safeArea = ui.root;
     parts.flightUi = &display;
 }

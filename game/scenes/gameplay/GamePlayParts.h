@@ -1,7 +1,6 @@
 #pragma once
 // The game-play scene is built by one builder per area, in the order SetupGamePlayScene calls
-// them. They share this record of what is already built: each fills in what it makes, and the
-// ones after it read it.
+// them. They share this record of what is already built: each fills in what a later one needs.
 namespace engine {
 class Camera;
 class GameObject;
@@ -9,12 +8,9 @@ class Rigidbody2D;
 class Transform;
 }  // namespace engine
 class AS_SceneChanger;
-class GP_Backgrounds;
 class GP_HeightIndicator;
 class GP_UIControl;
-class GP_Records;
 class RocketMovement;
-class WS_GamePlay;
 
 struct GamePlayParts {
     // Every scene's fade overlay, with the scene changer that the ways out of a flight use.
@@ -25,22 +21,14 @@ struct GamePlayParts {
     engine::GameObject* rocket = nullptr;
     RocketMovement* rocketMovement = nullptr;
     engine::Rigidbody2D* rocketBody = nullptr;
-    WS_GamePlay* gamePlay = nullptr;  // the scene's controller, on the same object as `records`
-    GP_Records* records = nullptr;
 
-    // The scenery (SceneryBuild.cpp) and the instruments (InstrumentsBuild.cpp).
-    GP_Backgrounds* backgrounds = nullptr;
+    // The instruments (InstrumentsBuild.cpp).
     engine::Transform* radarPos = nullptr;          // where the radar sits; the controller moves it out of view
     engine::GameObject* radarPicture = nullptr;     // the camera of its corner picture; hidden with the HUD
     GP_HeightIndicator* heightIndicator = nullptr;  // takes the stored record from the flight's figures
 
     // The flight interface (FlightInterfaceBuild.cpp).
-    engine::GameObject* canvas = nullptr;   // the flight's screen canvas
-    engine::Transform* safeArea = nullptr;  // inside the canvas, clear of notches: the HUD and panels
-    GP_UIControl* flightUi = nullptr;       // the display the controller reports to
-
-    // The sky (SkySetup.cpp).
-    engine::GameObject* gameController = nullptr;  // carries the pool of the sky's objects
+    GP_UIControl* flightUi = nullptr;  // the display the controller reports to
 };
 
 // The camera first: it takes its offset from the rocket's scene place, so after a lower restart

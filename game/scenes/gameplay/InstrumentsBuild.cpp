@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -39,13 +40,16 @@ struct RadarLook {
     int order;
     bool atView;  // placed where the main camera looks rather than on the rocket
 };
+// What the screen shows of the world: the main camera's view, in the game view's proportions.
+constexpr float kViewHeight = 2.0f * GamePlayLayout::kCameraHalfHeight;
+constexpr Vector2 kViewSize{kViewHeight * Screen::kAspect, kViewHeight};
 // The sweep drawing is 200 x 220 with the dial's middle at (0, 200) and its line 188 long, drawn
-// so that the line is the ray's 20 units. The view frame is what the screen shows: 7.65 x 13.6.
+// so that the line is the ray's 20 units. The view frame is the screen's outline.
 // clang-format off
 constexpr RadarLook kRadarLooks[] = {
     {"Dial",       "radar_dial.svg",   {43.0f, 43.0f},                                     {0.5f, 0.5f},           0, false},
     {"Sweep",      "radar_sweep.svg",  {200.0f / 188.0f * 20.0f, 220.0f / 188.0f * 20.0f}, {0.0f, 20.0f / 220.0f}, 1, false},
-    {"ViewFrame",  "radar_view.svg",   {7.65f, 13.6f},                                     {0.5f, 0.5f},           3, true},
+    {"ViewFrame",  "radar_view.svg",   kViewSize,                                          {0.5f, 0.5f},           3, true},
     {"RocketMark", "radar_rocket.svg", {2.4f, 3.6f},                                       {0.5f, 0.5f},           4, false},
 };
 // clang-format on

@@ -178,5 +178,4 @@ void BuildScenery(GamePlayParts& parts) {
     BuildStars(bg);
     BuildPlanets(bg);
     BuildGround(bg);
-    parts.backgrounds = &bg;
 }

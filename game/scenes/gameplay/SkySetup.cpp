@@ -107,7 +107,5 @@ SkySetupResult SetupSky(const SkySetupRefs& refs) {
 }
 
 void BuildSky(GamePlayParts& parts) {
-    const SkySetupResult sky =
-        SetupSky(SkySetupRefs{parts.rocket, parts.camera ? &parts.camera->gameObject() : nullptr});
-    parts.gameController = sky.gameController;
+    SetupSky(SkySetupRefs{parts.rocket, parts.camera ? &parts.camera->gameObject() : nullptr});
 }

@@ -37,14 +37,13 @@ AnimTrack Fade(bool darkening) {
 Parts Build(const Def& def) {
     Parts parts;
     parts.camera = &WorldBuild::AddCamera(def.camera);
-    parts.ui = AddCanvas(def.canvasName, def.safeArea);
+    parts.ui = AddCanvas(def.canvasName);
     parts.sceneChanger = &AddFadeOverlay();
     return parts;
 }
 
-Ui AddCanvas(const std::string& name, bool safeArea) {
+Ui AddCanvas(const std::string& name) {
     engine::GameObject& canvas = UiBuild::ScreenCanvas(name);
-    if (!safeArea) return {&canvas, &canvas.transform()};
     engine::GameObject& area = UiBuild::Stretch("SafeArea", canvas.transform());
     area.AddComponent<Canvas_SafeArea>();
     return {&canvas, &area.transform()};

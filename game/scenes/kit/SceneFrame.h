@@ -18,11 +18,9 @@ namespace SceneFrame {
 struct Def {
     WorldBuild::CameraDef camera{};
     std::string canvasName = "Canvas";
-    bool safeArea = true;
 };
 
-// The screen canvas and where the scene's UI goes: its safe area, or the canvas itself for a
-// scene without one.
+// The screen canvas and where the scene's UI goes: its safe area.
 struct Ui {
     engine::GameObject* canvas = nullptr;
     engine::Transform* root = nullptr;
@@ -38,7 +36,7 @@ struct Parts {
 Parts Build(const Def& def);
 
 // The canvas alone, for a scene that makes it later than its camera.
-Ui AddCanvas(const std::string& name, bool safeArea = true);
+Ui AddCanvas(const std::string& name);
 
 // The overlay alone: a canvas drawn over every other, covered by a colour that starts opaque
 // and clears, and darkens again when the scene changer is asked for another scene. It takes

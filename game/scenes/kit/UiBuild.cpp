@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichTextLabel.h"
 
 using namespace engine;
 
@@ -18,11 +19,24 @@ void StretchOver(RectTransform& rt) {
     rt.sizeDelta = {0, 0};
 }
 
-// A little above the middle: the button drawings' darker lower lip reads as the button's edge.
-constexpr float kLabelLift = 0.05f;
 // A label without a size of its own is one line tall and wide enough for any of ours.
 constexpr float kLineWidth = 1000.0f;
-constexpr float kLineHeightPerFontSize = 1.6f;
+
+Vector2 SizeOf(const TextDef& def) {
+    return def.size.x > 0.0f || def.size.y > 0.0f ? def.size
+                                                  : Vector2{kLineWidth, def.fontSize * kLineHeightPerFontSize};
+}
+
+// The text's rectangle, with the text component of type T on it.
+template <class T>
+T& AddTextOf(Transform& parent, const TextDef& def) {
+    auto& t = AddRect(parent, {def.name, def.pos, SizeOf(def), def.anchor, def.pivot}).AddComponent<T>();
+    t.text = def.text;
+    t.fontSize = def.fontSize;
+    t.color = def.color;
+    t.alignment = def.align;
+    return t;
+}
 
 }  // namespace
 
@@ -54,17 +68,13 @@ GameObject& AddRect(Transform& parent, const RectDef& def) {
 }
 
 Text& AddText(Transform& parent, const TextDef& def) {
-    const Vector2 size =
-        def.size.x > 0.0f || def.size.y > 0.0f ? def.size : Vector2{kLineWidth, def.fontSize * kLineHeightPerFontSize};
-    auto& t = AddRect(parent, {def.name, def.pos, size, def.anchor, def.pivot}).AddComponent<Text>();
-    t.text = def.text;
-    t.fontSize = def.fontSize;
-    t.color = def.color;
-    t.alignment = def.align;
+    auto& t = AddTextOf<Text>(parent, def);
     t.bold = def.bold;
     t.outline = def.outline;
     return t;
 }
+
+RichTextLabel& AddRichText(Transform& parent, const TextDef& def) { return AddTextOf<RichTextLabel>(parent, def); }
 
 Image& AddImage(Transform& parent, const ImageDef& def) {
     auto& image = AddRect(parent, {def.name, def.pos, def.size, def.anchor, def.pivot}).AddComponent<Image>();

@@ -12,6 +12,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RichTextLabel;
 class Transform;
 }  // namespace engine
 
@@ -24,6 +25,12 @@ inline constexpr Vector2 kCentre{0.5f, 0.5f};
 inline constexpr Vector2 kTopLeft{0.0f, 1.0f};
 inline constexpr Vector2 kTop{0.5f, 1.0f};
 inline constexpr Vector2 kBottom{0.5f, 0.0f};
+
+// A button's label sits this fraction of the button's height above its middle: the button
+// drawings' darker lower lip reads as the button's edge.
+inline constexpr float kLabelLift = 0.05f;
+// One line of text is this many times its font size tall.
+inline constexpr float kLineHeightPerFontSize = 1.6f;
 
 // An element of a fixed size, anchored at one point of its parent.
 struct RectDef {
@@ -101,6 +108,9 @@ engine::GameObject& Stretch(const std::string& name, engine::Transform& parent);
 
 engine::GameObject& AddRect(engine::Transform& parent, const RectDef& def);
 engine::Text& AddText(engine::Transform& parent, const TextDef& def);
+// The label for the large numbers, placed, sized and coloured as `def` says; it is always bold
+// and outlined, whatever `def` asks.
+engine::RichTextLabel& AddRichText(engine::Transform& parent, const TextDef& def);
 engine::Image& AddImage(engine::Transform& parent, const ImageDef& def);
 engine::GameObject& AddPanel(engine::Transform& parent, const PanelDef& def);
 engine::Button& AddButton(engine::Transform& parent, const ButtonDef& def);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/scenes/kit/SharedLooks.h"
 #include "game/scenes/kit/UiBuild.h"
 
 namespace MenuLooks {
@@ -18,6 +19,25 @@ SceneFrame::Parts BuildFrame(float cameraHalfHeight) {
     return frame;
 }
 
+WorldBuild::SpriteDef Ground(const std::string& name, float topY) {
+    return {.name = name,
+            .file = SharedLooks::kGroundSprite,
+            .size = SharedLooks::kGroundTileSize,
+            .pivot = SharedLooks::kGroundPivot,
+            .layer = "Background",
+            .position = {0, topY, 0}};
+}
+
+WorldBuild::SpriteDef Cloud(const std::string& name, const std::string& file, engine::Vector2 drawing,
+                            engine::Vector3 where, float scale, float alpha) {
+    return {.name = name,
+            .file = file,
+            .size = SharedLooks::CloudSize(drawing, scale),
+            .layer = "Clouds",
+            .position = where,
+            .alpha = alpha};
+}
+
 void BackOnEscape(engine::Button& button) {
     button.hasShortcut = true;
     button.shortcut = engine::Key::Escape;
@@ -27,7 +47,7 @@ engine::Image& IconLabel(engine::Button& button, const std::string& icon, const 
     const engine::RectTransform* rt = button.gameObject().GetComponent<engine::RectTransform>();
     const engine::Vector2 size = rt ? rt->sizeDelta : engine::Vector2{400, 140};
     const float iconSize = size.y * 0.48f;
-    const float lift = size.y * 0.05f;  // as the button's own labels: above its darker lower lip
+    const float lift = size.y * UiBuild::kLabelLift;
     const float iconX = -size.x * 0.5f + size.y * 0.3f + iconSize * 0.5f;
     const float textLeft = iconX + iconSize * 0.5f;
     engine::Image& image = UiBuild::AddImage(button.transform(), {.name = "imgIcon",
@@ -35,11 +55,12 @@ engine::Image& IconLabel(engine::Button& button, const std::string& icon, const 
                                                                   .pos = {iconX, lift},
                                                                   .size = {iconSize, iconSize},
                                                                   .raycastTarget = false});
-    UiBuild::AddText(button.transform(), {.name = "Label",
-                                          .text = text,
-                                          .pos = {(textLeft + size.x * 0.5f) * 0.5f, lift},
-                                          .size = {size.x * 0.5f - textLeft, fontSize * 1.6f},
-                                          .fontSize = fontSize});
+    UiBuild::AddText(button.transform(),
+                     {.name = "Label",
+                      .text = text,
+                      .pos = {(textLeft + size.x * 0.5f) * 0.5f, lift},
+                      .size = {size.x * 0.5f - textLeft, fontSize * UiBuild::kLineHeightPerFontSize},
+                      .fontSize = fontSize});
     return image;
 }
 

@@ -23,6 +23,11 @@ inline constexpr int kOverlayOrder = 20;
 // The main menu and the store stand on the same grass under the same sky: 17.8 world units of
 // height, 108 canvas units each.
 inline constexpr float kGrassCameraHalfHeight = 8.9f;
+// Their picture behind the buttons: the ground strip with its top edge at `topY`, and clouds
+// drawn `drawing` SVG units large at `scale`.
+WorldBuild::SpriteDef Ground(const std::string& name, float topY);
+WorldBuild::SpriteDef Cloud(const std::string& name, const std::string& file, engine::Vector2 drawing,
+                            engine::Vector3 where, float scale, float alpha);
 
 // A menu scene's frame: the camera on the day sky, the canvas with the keyboard focus, the fade.
 SceneFrame::Parts BuildFrame(float cameraHalfHeight = WorldBuild::CameraDef{}.halfHeight);
@@ -30,7 +35,7 @@ SceneFrame::Parts BuildFrame(float cameraHalfHeight = WorldBuild::CameraDef{}.ha
 // The button Escape presses: the way back, or the close of a panel.
 void BackOnEscape(engine::Button& button);
 // A button's label with an icon before it: the icon near the left end, the text centred in the
-// rest. The button is made without a label of its own. Answers the icon.
+// rest. The button is made without label text, so its own label stays empty. Answers the icon.
 engine::Image& IconLabel(engine::Button& button, const std::string& icon, const std::string& text, float fontSize);
 
 }  // namespace MenuLooks

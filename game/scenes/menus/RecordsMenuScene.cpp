@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -23,25 +22,23 @@ using M = WS_MenuRecords;
 
 namespace {
 
-// How each record category shows: its name, its icon, how one goal reads, and the menu's rows.
+// How each record category shows, in category order: its name, its icon, how one goal reads,
+// and its text on the top-records tab. Its goal rows are the menu's Groups().
 struct CategoryLook {
     const char* title;
     const char* icon;
     const char* goalText;  // printf pattern for the goal; time goals are given as m:ss
     bool isTime;
-    std::vector<Text*> M::*status;
-    std::vector<Text*> M::*label;
-    std::vector<GameObject*> M::*button;
     Text* M::*top;
 };
 // clang-format off
 const std::array<CategoryLook, 6> kCategories = {{
-    {"HEIGHT",            "record_height.svg",  "Reach height %s",    false, &M::txtHeightIsAchieved,       &M::txtHeightCollect,       &M::btnHeight,       &M::txtTopHeight},
-    {"TIME ALIVE",        "record_time.svg",    "Stay up for %s",     true,  &M::txtAliveIsAchieved,        &M::txtAliveCollect,        &M::btnAlive,        &M::txtTopAlive},
-    {"ENEMIES DESTROYED", "record_enemies.svg", "Destroy %s enemies", false, &M::txtDestroyIsAchieved,      &M::txtDestroyCollect,      &M::btnDestroy,      &M::txtTopEnemyDestroyed},
-    {"DAMAGE RECEIVED",   "record_damage.svg",  "Take %s damage",     false, &M::txtRecieveIsAchieved,      &M::txtRecieveCollect,      &M::btnReceive,      &M::txtTopDamageReceived},
-    {"DAMAGE REPAIRED",   "record_repair.svg",  "Repair %s damage",   false, &M::txtRepairIsAchieved,       &M::txtRepairCollect,       &M::btnRepair,       &M::txtTopRepaired},
-    {"BONUSES COLLECTED", "record_bonuses.svg", "Collect %s bonuses", false, &M::txtBonusCollectIsAchieved, &M::txtBonusCollectCollect, &M::btnBonusCollect, &M::txtTopBonusesCollected},
+    {"HEIGHT",            "record_height.svg",  "Reach height %s",    false, &M::txtTopHeight},
+    {"TIME ALIVE",        "record_time.svg",    "Stay up for %s",     true,  &M::txtTopAlive},
+    {"ENEMIES DESTROYED", "record_enemies.svg", "Destroy %s enemies", false, &M::txtTopEnemyDestroyed},
+    {"DAMAGE RECEIVED",   "record_damage.svg",  "Take %s damage",     false, &M::txtTopDamageReceived},
+    {"DAMAGE REPAIRED",   "record_repair.svg",  "Repair %s damage",   false, &M::txtTopRepaired},
+    {"BONUSES COLLECTED", "record_bonuses.svg", "Collect %s bonuses", false, &M::txtTopBonusesCollected},
 }};
 // clang-format on
 
@@ -59,8 +56,8 @@ std::string GoalText(const CategoryLook& look, std::int32_t goal) {
 }
 
 // One goal: what it asks, its state, and its collect button bound with its two characters.
-void AddGoalRow(const ScrollList& list, M& menu, const CategoryLook& look, int group, int position, std::int32_t goal,
-                float top) {
+void AddGoalRow(const ScrollList& list, M& menu, const CategoryLook& look, const M::GroupRows& rows, int group,
+                int position, std::int32_t goal, float top) {
     std::string id = std::to_string(group) + std::to_string(position + 1);
     Transform& row = AddListRow(list, "Goal" + id, top, kRowHeight, 10).transform();
     AddImage(
@@ -97,9 +94,9 @@ void AddGoalRow(const ScrollList& list, M& menu, const CategoryLook& look, int g
     collect.onClick.argument = id;
     Text& label = AddText(collect.transform(),
                           {.name = "txtCollect" + id, .text = "", .pos = {0, 6}, .size = {340, 60}, .fontSize = 34});
-    (menu.*look.status).push_back(&status);
-    (menu.*look.label).push_back(&label);
-    (menu.*look.button).push_back(&collect.gameObject());
+    (menu.*rows.status).push_back(&status);
+    (menu.*rows.buttonText).push_back(&label);
+    (menu.*rows.button).push_back(&collect.gameObject());
 }
 
 void BuildAchievements(Transform& root, M& menu) {
@@ -109,7 +106,8 @@ void BuildAchievements(Transform& root, M& menu) {
     ScrollList list = AddScrollList(panel.transform(), {.name = "AchievementList", .size = {960, 1140}});
     float top = 10.0f;
     const auto ladders = GLB_Records::Ladders();
-    for (size_t g = 0; g < kCategories.size() && g < ladders.size(); ++g) {
+    const auto groups = M::Groups();
+    for (size_t g = 0; g < kCategories.size() && g < ladders.size() && g < groups.size(); ++g) {
         const CategoryLook& look = kCategories[g];
         Transform& header = AddListRow(list, std::string("Header") + look.title, top, kHeaderHeight, 10).transform();
         AddImage(header,
@@ -124,7 +122,7 @@ void BuildAchievements(Transform& root, M& menu) {
         top += kHeaderHeight;
         const auto& goals = ladders[g].goals;
         for (size_t i = 0; i < goals.size(); ++i) {
-            AddGoalRow(list, menu, look, static_cast<int>(g) + 1, static_cast<int>(i), goals[i], top);
+            AddGoalRow(list, menu, look, groups[g], static_cast<int>(g) + 1, static_cast<int>(i), goals[i], top);
             top += kRowHeight + kRowGap;
         }
         top += 20.0f;

@@ -3,11 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RichTextLabel.h"
 #include "game/menus/WS_MenuStore.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
-#include "game/scenes/kit/SharedLooks.h"
 #include "game/scenes/kit/UiBuild.h"
 #include "game/scenes/kit/WorldBuild.h"
 #include "game/scenes/menus/MenuLooks.h"
@@ -21,26 +19,11 @@ namespace {
 constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 
 void BuildBackdrop() {
-    using namespace SharedLooks;
+    using MenuLooks::Cloud;
     const WorldBuild::SpriteDef backdrop[] = {
-        {.name = "StoreGround",
-         .file = kGroundSprite,
-         .size = kGroundTileSize,
-         .pivot = kGroundPivot,
-         .layer = "Background",
-         .position = {0, -6.9f, 0}},
-        {.name = "StoreCloud",
-         .file = "cloud_white_2.svg",
-         .size = CloudSize({196, 154}, 0.8f),
-         .layer = "Clouds",
-         .position = {-3.4f, -4.6f, 0},
-         .alpha = 0.8f},
-        {.name = "StoreCloud",
-         .file = "cloud_white_6.svg",
-         .size = CloudSize({268, 92}, 0.8f),
-         .layer = "Clouds",
-         .position = {3.5f, -4.0f, 0},
-         .alpha = 0.7f},
+        MenuLooks::Ground("StoreGround", -6.9f),
+        Cloud("StoreCloud", "cloud_white_2.svg", {196, 154}, {-3.4f, -4.6f, 0}, 0.8f, 0.8f),
+        Cloud("StoreCloud", "cloud_white_6.svg", {268, 92}, {3.5f, -4.0f, 0}, 0.8f, 0.7f),
     };
     for (const WorldBuild::SpriteDef& def : backdrop) WorldBuild::AddSprite(def);
 }
@@ -79,12 +62,12 @@ void SetupStoreScene() {
     for (float x : {-200.0f, 200.0f})
         AddImage(front,
                  {.name = "imgCoin", .sprite = "coin.svg", .pos = {x, 0}, .size = {64, 64}, .raycastTarget = false});
-    GameObject& total = AddRect(front, {.name = "txtTotalCoins", .pos = {0, -110}, .size = {760, 170}});
-    auto& label = total.AddComponent<RichTextLabel>();
-    label.text = "0";
-    label.fontSize = 140;
-    label.color = Palette::Coin;
-    store.txtTotalCoins = &label;
+    store.txtTotalCoins = &AddRichText(front, {.name = "txtTotalCoins",
+                                               .text = "0",
+                                               .pos = {0, -110},
+                                               .size = {760, 170},
+                                               .fontSize = 140,
+                                               .color = Palette::Coin});
     AddText(front, {.name = "txtHowToEarn",
                     .text = "Coins come from your flights\nand from achievement rewards.\nFly higher, earn more!",
                     .pos = {0, -268},

@@ -49,17 +49,6 @@ const std::array<UpgradeRowLook, 10> kRows = {{
 constexpr Layout kRowPlaces{{0, 548}, {0, -138}};
 constexpr Vector2 kRowSize{1000, 134};
 
-RichTextLabel& AddLabel(Transform& parent, const TextDef& def) {
-    // A rich-text label on a rect of its own, for the larger numbers.
-    GameObject& o = AddRect(parent, {.name = def.name, .pos = def.pos, .size = def.size});
-    auto& label = o.AddComponent<RichTextLabel>();
-    label.text = def.text;
-    label.fontSize = def.fontSize;
-    label.color = def.color;
-    label.alignment = def.align;
-    return label;
-}
-
 void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos) {
     Transform& row = AddPanel(root, {.name = std::string("row") + look.name,
                                      .sprite = "card_upgrade.svg",
@@ -83,13 +72,13 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
     AddImage(
         row,
         {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false});
-    menu.*look.price = &AddLabel(row, {.name = "txtPrice",
-                                       .text = "",
-                                       .pos = {255, 0},
-                                       .size = {150, 70},
-                                       .fontSize = 42,
-                                       .color = Palette::Coin,
-                                       .align = TextAlign::Left});
+    menu.*look.price = &AddRichText(row, {.name = "txtPrice",
+                                          .text = "",
+                                          .pos = {255, 0},
+                                          .size = {150, 70},
+                                          .fontSize = 42,
+                                          .color = Palette::Coin,
+                                          .align = TextAlign::Left});
     void (M::*buy)() = look.buy;
     AddButton(row, {.name = "btnBuy",
                     .sprite = "button_buy.svg",
@@ -144,13 +133,13 @@ void SetupUpgradeMenuScene() {
             .transform();
     AddImage(coins,
              {.name = "imgCoin", .sprite = "coin.svg", .pos = {-260, 0}, .size = {86, 86}, .raycastTarget = false});
-    menu.txtTotalCoins = &AddLabel(coins, {.name = "txtTotalCoins",
-                                           .text = "0",
-                                           .pos = {50, 0},
-                                           .size = {480, 100},
-                                           .fontSize = 76,
-                                           .color = Palette::Coin,
-                                           .align = TextAlign::Left});
+    menu.txtTotalCoins = &AddRichText(coins, {.name = "txtTotalCoins",
+                                              .text = "0",
+                                              .pos = {50, 0},
+                                              .size = {480, 100},
+                                              .fontSize = 76,
+                                              .color = Palette::Coin,
+                                              .align = TextAlign::Left});
     Button& store = AddButton(root, {.name = "btnStore",
                                      .sprite = "button_secondary.svg",
                                      .pos = {340, 690},
