@@ -69,6 +69,40 @@ public:
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         return out;
     }
+    // The same components walked in place, without building a list: for paths that run every
+    // frame. The object must not gain or lose components while the range is walked.
+    template <class T>
+    class ComponentRange {
+    public:
+        using List = std::vector<std::unique_ptr<Component>>;
+        class Iterator {
+        public:
+            Iterator(List::const_iterator at, List::const_iterator end) : at_(at), end_(end) { Settle(); }
+            T* operator*() const { return dynamic_cast<T*>(at_->get()); }
+            Iterator& operator++() {
+                ++at_;
+                Settle();
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return at_ != other.at_; }
+
+        private:
+            void Settle() {
+                while (at_ != end_ && ((*at_)->lifecycle().destroyed || !dynamic_cast<T*>(at_->get()))) ++at_;
+            }
+            List::const_iterator at_, end_;
+        };
+        explicit ComponentRange(const List& list) : list_(list) {}
+        Iterator begin() const { return {list_.begin(), list_.end()}; }
+        Iterator end() const { return {list_.end(), list_.end()}; }
+
+    private:
+        const List& list_;
+    };
+    template <class T>
+    ComponentRange<T> EachComponent() const {
+        return ComponentRange<T>(components_);
+    }
     // This object first, then its children depth first; includeInactive as in the editor.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {

@@ -216,9 +216,9 @@ void UiSystem::Render(SDL_Renderer* renderer) {
         // A button tints the image on its own object.
         Color tint{1, 1, 1, 1};
         if (const Button* b = obj.GetComponent<Button>()) tint = b->CurrentTint();
-        for (const Image* img : obj.GetComponents<Image>())
+        for (const Image* img : obj.EachComponent<Image>())
             if (img->enabled()) DrawImage(renderer, *img, node, tint);
-        for (const Text* t : obj.GetComponents<Text>())
+        for (const Text* t : obj.EachComponent<Text>())
             if (t->enabled()) DrawText(renderer, *t, node);
         if (ring && UiNavigation::RingAround(node))
             DrawFocusRing(renderer, PixelRectOf(node.rect), *ring, Canvas::ScaleFactor());

@@ -129,7 +129,7 @@ std::vector<UiNavigation::Stop> UiNavigation::Stops(const std::vector<UiNode>& n
     const Canvas* layer = nullptr;
     for (const UiNode& n : nodes) {
         if (n.Collapsed()) continue;
-        for (Button* b : n.object->GetComponents<Button>())
+        for (Button* b : n.object->EachComponent<Button>())
             if (b->IsInteractable()) layer = n.canvas;
     }
     std::vector<Stop> stops;
@@ -137,7 +137,7 @@ std::vector<UiNavigation::Stop> UiNavigation::Stops(const std::vector<UiNode>& n
     for (size_t i = 0; i < nodes.size(); ++i) {
         const UiNode& n = nodes[i];
         if (n.canvas != layer || n.Collapsed()) continue;
-        for (Button* b : n.object->GetComponents<Button>()) {
+        for (Button* b : n.object->EachComponent<Button>()) {
             ScrollRect* list = ScrollRect::Enclosing(*n.object);
             if (b->IsInteractable() && Reachable(nodes, n, list)) stops.push_back({b, list, n.rect, i, FullyShown(n)});
         }
@@ -447,7 +447,7 @@ bool UiNavigation::RingAround(const UiNode& node) {
         const ScrollRect* s = ListOn(*node.object);
         return s && s->lifecycle().serial == g.focusList;
     }
-    for (const Button* b : node.object->GetComponents<Button>())
+    for (const Button* b : node.object->EachComponent<Button>())
         if (b->IsSelected()) return true;
     return false;
 }

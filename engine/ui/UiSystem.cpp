@@ -34,7 +34,7 @@ Button* ButtonForKey(const std::vector<UiNode>& nodes, Key k) {
     for (int pass = 0; pass < (k == Key::Enter ? 3 : 1); ++pass)
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
             if (it->Collapsed()) continue;
-            for (Button* b : it->object->GetComponents<Button>()) {
+            for (Button* b : it->object->EachComponent<Button>()) {
                 if (!b->IsInteractable()) continue;
                 bool match = pass == 0   ? (b->hasShortcut && b->shortcut == k)
                              : pass == 1 ? b->IsSelected()
@@ -148,7 +148,7 @@ Button* UiSystem::FindBoundButton(std::string_view handler, std::string_view arg
     std::vector<UiNode> nodes = UiTree::Collect();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (it->Collapsed()) continue;
-        for (Button* b : it->object->GetComponents<Button>()) {
+        for (Button* b : it->object->EachComponent<Button>()) {
             if (b->onClick.name != handler || b->onClick.argument != argument) continue;
             if (b->IsInteractable()) return b;
             if (!shown) shown = b;
@@ -166,7 +166,7 @@ std::vector<Text*> UiSystem::VisibleTexts() {
     std::vector<Text*> out;
     for (const UiNode& n : UiTree::Collect()) {
         if (n.Collapsed()) continue;
-        for (Text* t : n.object->GetComponents<Text>())
+        for (Text* t : n.object->EachComponent<Text>())
             if (t->enabled()) out.push_back(t);
     }
     return out;
@@ -176,7 +176,7 @@ std::vector<Button*> UiSystem::VisibleButtons() {
     std::vector<Button*> out;
     for (const UiNode& n : UiTree::Collect()) {
         if (n.Collapsed()) continue;
-        for (Button* b : n.object->GetComponents<Button>())
+        for (Button* b : n.object->EachComponent<Button>())
             if (b->enabled()) out.push_back(b);
     }
     return out;

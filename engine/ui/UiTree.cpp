@@ -35,16 +35,16 @@ void Walk(GameObject& obj, const UiFrame& frame, Clip clip, Canvas* canvas, std:
 }
 
 bool CatchesRays(const GameObject& obj) {
-    for (Image* img : obj.GetComponents<Image>())
+    for (Image* img : obj.EachComponent<Image>())
         if (img->enabled() && img->raycastTarget) return true;
-    for (Button* b : obj.GetComponents<Button>())
+    for (Button* b : obj.EachComponent<Button>())
         if (b->enabled()) return true;
     return false;
 }
 
 Button* HandlerFor(GameObject& obj) {
     for (Transform* t = &obj.transform(); t; t = t->parent())
-        for (Button* b : t->gameObject().GetComponents<Button>())
+        for (Button* b : t->gameObject().EachComponent<Button>())
             if (b->enabled()) return b;
     return nullptr;
 }

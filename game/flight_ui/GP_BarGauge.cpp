@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Palette.h"
 
 namespace {
 constexpr float kPulsePerSecond = 3.0f;
@@ -33,7 +34,7 @@ void GP_BarGauge::LateUpdate() {
     if (warning_) {
         pulse_ = std::fmod(pulse_ + dt * kPulsePerSecond, 1.0f);
         float glow = 0.5f + 0.5f * std::sin(pulse_ * kTwoPi);
-        fill->color = engine::Color::Lerp(warningColor, engine::Color::Hex(0xFFFFFF), glow * 0.35f);
+        fill->color = engine::Color::Lerp(warningColor, Palette::White, glow * 0.35f);
     } else {
         pulse_ = 0.0f;
         fill->color = normalColor;

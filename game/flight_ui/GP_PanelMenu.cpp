@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Ping.h"
 #include "engine/ui/Text.h"
-#include "game/menus/CoinCounter.h"
+#include "game/core/CoinCounter.h"
 
 namespace {
 

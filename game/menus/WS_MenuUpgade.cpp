@@ -9,7 +9,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
-#include "game/menus/CoinCounter.h"
+#include "game/core/CoinCounter.h"
 #include "game/progression/GLB_PlayerInfo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/menus/CoinCounter.h"
+#include "game/core/CoinCounter.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,7 @@
 #pragma once
-// The animated coin totals of the upgrade menu and the store: each change runs at a constant
-// speed from the value shown when it began, covering the whole distance in 1 / rate seconds.
+// Numbers that run on screen (the upgrade menu's and the store's coin totals, the tally's
+// figures): each change runs at a constant speed from the value shown when it began, covering
+// the whole distance in 1 / rate seconds.
 #include <string>
 
 namespace CoinCounter {
