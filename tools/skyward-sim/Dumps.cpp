@@ -214,6 +214,17 @@ bool BuildDump(const std::string& target, JsonValue& out) {
     return DumpComponent(target, out);
 }
 
+bool BuildDumpLine(const std::string& target, JsonValue& line) {
+    JsonValue fields = JsonObject{};
+    if (!BuildDump(target, fields)) return false;
+    line = JsonObject{};
+    line.Set("dump", target);
+    line.Set("frame", Time::frameCount);
+    line.Set("time", Time::time);
+    for (auto& kv : std::get<JsonObject>(fields.v)) line.Set(kv.first, std::move(kv.second));
+    return true;
+}
+
 std::string DumpTargetList() {
     std::string list;
     for (const DumpTarget& t : kDumpTargets) list += (list.empty() ? "" : ", ") + std::string(t.name);

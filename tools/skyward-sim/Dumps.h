@@ -12,6 +12,9 @@ class GameObject;
 
 // Fills `out` with the target's fields; false when no such target exists.
 bool BuildDump(const std::string& target, JsonValue& out);
+// The target's dump as the driver prints it, one object: "dump" (the target), "frame", "time",
+// then the target's fields; false when no such target exists.
+bool BuildDumpLine(const std::string& target, JsonValue& line);
 // What BuildDump takes now, for the error on an unknown target: the driver's own targets, then
 // the class names of the components in the scene, sorted.
 std::string DumpTargetList();

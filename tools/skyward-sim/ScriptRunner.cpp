@@ -260,14 +260,9 @@ ScriptRunner::Result ScriptRunner::Restart(const Line& line) {
 ScriptRunner::Result ScriptRunner::DumpCommand(const Line& line) {
     const auto& w = line.words;
     if (w.size() != 2) return Bad(line, "dump needs one target");
-    JsonValue fields = JsonObject{};
-    if (!BuildDump(w[1], fields))
+    JsonValue outLine;
+    if (!BuildDumpLine(w[1], outLine))
         return Fail(line, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
-    JsonValue outLine = JsonObject{};
-    outLine.Set("dump", w[1]);
-    outLine.Set("frame", Time::frameCount);
-    outLine.Set("time", Time::time);
-    for (auto& kv : std::get<JsonObject>(fields.v)) outLine.Set(kv.first, kv.second);
     out_ << outLine.Dump() << "\n";
     out_.flush();
     return Ok;
