@@ -176,10 +176,17 @@ struct DumpTarget {
     const char* name;
     void (*fill)(JsonValue& out);
 };
+// clang-format off
 const DumpTarget kDumpTargets[] = {
-    {"scene", DumpScene}, {"rocket", DumpRocket}, {"ui", DumpUi},       {"spawned", DumpSpawned},
-    {"files", DumpFiles}, {"camera", DumpCamera}, {"blips", DumpBlips},
+    {"scene",   DumpScene},
+    {"rocket",  DumpRocket},
+    {"ui",      DumpUi},
+    {"spawned", DumpSpawned},
+    {"files",   DumpFiles},
+    {"camera",  DumpCamera},
+    {"blips",   DumpBlips},
 };
+// clang-format on
 
 // A component or service by class name: the first live one in creation order, which for a
 // service is the registered instance (a later duplicate removes itself).
