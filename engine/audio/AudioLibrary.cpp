@@ -40,7 +40,6 @@ struct Library {
     std::condition_variable made;
     std::thread worker;
     bool stop = false;
-    AudioLibrary::Counts counts;
 
     Library() {
         std::error_code ec;
@@ -101,11 +100,10 @@ bool Make(Entry& entry) {
     return cached;
 }
 
-void Finish(Library& lib, Entry& entry, bool cached) {
+void Finish(Library& lib, Entry& entry) {
     {
         std::lock_guard<std::mutex> lock(lib.mutex);
         entry.state = State::Ready;
-        ++(cached ? lib.counts.fromCache : lib.counts.synthesised);
     }
     lib.made.notify_all();
 }
@@ -114,7 +112,7 @@ void Work(std::function<bool()> first, std::vector<Entry*> order) {
     if (first && !first()) return;
     Library& lib = Lib();
     const auto begin = std::chrono::steady_clock::now();
-    int done = 0;
+    int fromCache = 0, synthesised = 0;
     for (Entry* entry : order) {
         {
             std::lock_guard<std::mutex> lock(lib.mutex);
@@ -122,18 +120,17 @@ void Work(std::function<bool()> first, std::vector<Entry*> order) {
             if (entry->state != State::Waiting) continue;
             entry->state = State::Making;
         }
-        Finish(lib, *entry, Make(*entry));
-        ++done;
+        ++(Make(*entry) ? fromCache : synthesised);
+        Finish(lib, *entry);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    AudioLibrary::Counts c = AudioLibrary::Made();
 #ifdef __EMSCRIPTEN__
     const char* where = "before the first frame";
 #else
     const char* where = "off the main thread";
 #endif
-    LogInfo("audio: %d sounds prepared in %.1f ms %s (%d from the cache, %d synthesised)", done, ms, where, c.fromCache,
-            c.synthesised);
+    LogInfo("audio: %d sounds prepared in %.1f ms %s (%d from the cache, %d synthesised)", fromCache + synthesised, ms,
+            where, fromCache, synthesised);
 }
 
 }  // namespace
@@ -189,18 +186,14 @@ const std::vector<std::int16_t>& AudioLibrary::Samples(AudioClip& clip) {
         if (entry.state == State::Waiting) {
             entry.state = State::Making;
             lock.unlock();
-            Finish(lib, entry, Make(entry));
+            Make(entry);
+            Finish(lib, entry);
             lock.lock();
             break;
         }
         lib.made.wait(lock);
     }
     return clip.samples();
-}
-
-AudioLibrary::Counts AudioLibrary::Made() {
-    std::lock_guard<std::mutex> lock(Lib().mutex);
-    return Lib().counts;
 }
 
 std::vector<std::string> AudioLibrary::Names() {

@@ -31,13 +31,6 @@ public:
     // The clip's samples, made on this thread now unless the worker has them or is making them.
     static const std::vector<std::int16_t>& Samples(AudioClip& clip);
 
-    // How the clips were made so far: from the sample cache, and synthesised.
-    struct Counts {
-        int fromCache = 0;
-        int synthesised = 0;
-    };
-    static Counts Made();
-
     // The names of all recipes, sorted.
     static std::vector<std::string> Names();
     // Where the recipes are read from: the asset folder's "sounds".

@@ -8,8 +8,8 @@
 namespace engine {
 
 namespace {
-// A one-shot whose samples came later than this after it was played stays silent: a sound that
-// late would no longer belong to what caused it. Loops start whenever their samples come.
+// A one-shot that could not start on the mixer until later than this after it was played stays
+// silent: a sound that late would no longer belong to what caused it. Loops start whenever.
 constexpr double kLateStartLimit = 0.25;
 }  // namespace
 
@@ -66,15 +66,19 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     voices_.push_back(v);
 }
 
+// The device may open after the first sounds (the real game opens it on the audio worker), and
+// samples may come after their sound was played: either way the voice waits for both.
+bool AudioSource::CanStart(const Voice& v) { return AudioSystem::deviceOpen() && v.clip->ready(); }
+
 void AudioSource::StartOnDevice(Voice& v) {
-    v.waiting = AudioSystem::deviceOpen() && !v.clip->ready();
+    v.waiting = !CanStart(v);
     if (!v.waiting) v.channel = AudioSystem::Start(v.clip, v.loop, volume * v.volumeScale);
 }
 
 void AudioSource::StartWaiting() {
     const double now = Now();
     for (Voice& v : voices_) {
-        if (!v.waiting || v.paused || !v.clip->ready()) continue;
+        if (!v.waiting || v.paused || !CanStart(v)) continue;
         v.waiting = false;
         if (v.loop || now - v.startedAt < kLateStartLimit)
             v.channel = AudioSystem::Start(v.clip, v.loop, volume * v.volumeScale);

@@ -48,12 +48,13 @@ private:
         double pausedAt = 0.0;
         float volumeScale = 1.0f;
         AudioSystem::Channel channel;
-        bool waiting = false;  // the device is open but the clip's samples were not ready yet
+        bool waiting = false;  // not on the mixer yet: no device open, or the clip's samples not ready
     };
     static double Now();
     bool Sounding(const Voice& v, double now) const;
     void DropFinished();
     void ApplyVolume();
+    static bool CanStart(const Voice& v);
     void StartOnDevice(Voice& v);
     void StartWaiting();
 

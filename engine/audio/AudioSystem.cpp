@@ -58,9 +58,9 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-bool AudioSystem::Init(bool wantDevice) {
+bool AudioSystem::Init() {
     if (open_) return true;
-    if (wantDevice && !DriverWantsSilence()) {
+    if (!DriverWantsSilence()) {
         QuietAlsa::Install();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             LogInfo("audio: no audio subsystem (%s); running silently", SDL_GetError());

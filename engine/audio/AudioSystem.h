@@ -2,10 +2,10 @@
 // The sound device. Sources keep their own state on the engine clock (engine::Time), so the game
 // sees the same thing whether or not a device is open; the device only makes it audible.
 //
-// Init opens SDL_mixer. Without a device, with SDL_AUDIODRIVER=dummy, or when asked for
-// silence, the game runs silently. The real game calls Init once the platform is up (and has the
-// library prepare the samples) and Shutdown before SDL quits; the scripted driver never opens a
-// device, so it never makes a sample.
+// Init opens SDL_mixer. Without a device, or with SDL_AUDIODRIVER=dummy, the game runs silently.
+// The real game has AudioLibrary::Prepare call Init on its worker once the platform is up, and
+// calls Shutdown before SDL quits; the scripted driver never opens a device, so it never makes a
+// sample.
 #include <atomic>
 #include <cstdint>
 
@@ -15,9 +15,9 @@ namespace engine {
 
 class AudioSystem {
 public:
-    // Opens the device unless `wantDevice` is false or the driver asks for silence. Answers
-    // whether a device is open. A clip whose samples are not ready yet does not start.
-    static bool Init(bool wantDevice = true);
+    // Opens the device unless the driver asks for silence. Answers whether a device is open. A
+    // clip whose samples are not ready yet does not start.
+    static bool Init();
     static void Shutdown();
     static bool deviceOpen() { return open_.load(std::memory_order_acquire); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop stand-in for a rewarded video: a full-screen "video" with a countdown, on real time
 // so it plays while the game is paused. It takes all input while it shows; its close button (a
-// press in the view's top-right corner) or Escape closes it early, without the reward. At the end the reward is earned
-// and the video closes.
+// press in the view's top-right corner) or Escape closes it early, without the reward. At the
+// end the reward is earned and the video closes.
 #include <memory>
 
 #include "engine/platform/AdsAdState.h"

@@ -1,7 +1,8 @@
 #pragma once
-// Whether the player may have looked away: the window lost the focus or the application is
-// going to the background. The platform counts each such moment; a component that cares keeps
-// the count it last saw and compares, so nothing has to unregister when it goes away.
+// Whether the player may have looked away: the window lost the focus or was hidden (in a
+// browser, the page's tab), or the application is going to the background. The platform counts
+// each such moment; a component that cares keeps the count it last saw and compares, so nothing
+// has to unregister when it goes away.
 namespace engine {
 
 class AppFocus {

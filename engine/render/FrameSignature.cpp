@@ -83,7 +83,9 @@ std::uint64_t FrameSignature::Compute() {
     }
 
     h.Value(UiNavigation::Signature());  // the focus ring
-    for (const UiNode& node : UiTree::Collect()) {
+    static std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
+    for (const UiNode& node : nodes) {
         h.Value(node.object);
         h.Value(node.rect.x);
         h.Value(node.rect.y);

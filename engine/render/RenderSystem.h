@@ -1,7 +1,7 @@
 #pragma once
 // Draws one frame: the world through every camera (the main one fills the letterboxed game view,
-// others their own rects over it), then every UI canvas on top. Works on a window renderer and on the headless software
-// renderer alike.
+// others their own rects over it), then every UI canvas on top. Works on a window renderer and on
+// the headless software renderer alike.
 #include <vector>
 
 #include "engine/render/SpriteDraw.h"
@@ -19,8 +19,9 @@ public:
     static SDL_Renderer* renderer() { return renderer_; }
     // Called when the drawable size or density changes: cached sprites are rasterised anew.
     static void OnResize();
-    // Black bars over the whole drawable, the camera's background over the game view, the sprites
-    // in draw order, then the UI. The viewport stays on the game view while the UI draws.
+    // Black letterbox bars, then for each camera in depth order its background over its rect and
+    // its sprites in draw order, then the UI. The viewport stays on the game view while the UI
+    // draws.
     static void RenderFrame();
 
     // This frame's sprites as RenderFrame would draw them through the main camera (or the given

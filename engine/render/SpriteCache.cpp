@@ -49,8 +49,6 @@ size_t BytesOf(int w, int h) { return static_cast<size_t>(w) * static_cast<size_
 
 }  // namespace
 
-std::string SpriteCache::AssetDirectory() { return AssetFolder(); }
-
 void SpriteCache::SetRenderer(SDL_Renderer* renderer) {
     if (renderer == renderer_) return;
     Clear();
@@ -187,7 +185,7 @@ void SpriteCache::ReportMissing(const std::string& file, const char* why) {
 }
 
 SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, int w, int h) {
-    std::string path = AssetDirectory() + "/sprites/" + file;
+    std::string path = AssetFolder() + "/sprites/" + file;
     bool opened = false;
     auto load = [&](int lw, int lh) -> SDL_Surface* {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");

@@ -18,9 +18,6 @@ namespace engine {
 
 class SpriteCache {
 public:
-    // $SKYWARD_ASSET_DIR when set, otherwise the asset folder found next to the program.
-    static std::string AssetDirectory();
-
     // Textures belong to one renderer: setting another one (or null) frees every texture.
     static void SetRenderer(SDL_Renderer* renderer);
 

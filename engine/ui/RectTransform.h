@@ -2,6 +2,8 @@
 // Layout of a UI element inside its parent rectangle (the canvas at the top), in reference units.
 // Anchors are fractions of the parent rect; with anchorMin == anchorMax the element has the fixed
 // size sizeDelta, otherwise it stretches and sizeDelta is added to the anchored span.
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -10,6 +12,12 @@ namespace engine {
 struct UiRect {
     float x = 0, y = 0, width = 0, height = 0;  // bottom-left corner, reference units of the canvas
     bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    // The part of this rectangle inside `o`: no width or height where they do not meet.
+    UiRect Intersect(const UiRect& o) const {
+        float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+        float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
 };
 
 class RectTransform : public Component {

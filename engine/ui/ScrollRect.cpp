@@ -20,12 +20,6 @@ constexpr float kIntoViewMargin = 30.0f;  // room for the focus ring
 
 float Approach(float from, float to, float dt) { return from + (to - from) * (1.0f - std::exp(-kEaseRate * dt)); }
 
-UiRect Intersect(const UiRect& a, const UiRect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 }  // namespace
 
 float ScrollRect::ViewportHeight() const { return UiFrame::Of(gameObject()).rect.height; }
@@ -111,7 +105,7 @@ bool ScrollRect::IsInView(const GameObject& obj) {
     UiRect shown = UiFrame::Of(obj).CanvasRect();
     for (const Transform* t = obj.transform().parent(); t; t = t->parent()) {
         const ScrollRect* s = t->gameObject().GetComponent<ScrollRect>();
-        if (s && s->enabled()) shown = Intersect(shown, UiFrame::Of(t->gameObject()).CanvasRect());
+        if (s && s->enabled()) shown = shown.Intersect(UiFrame::Of(t->gameObject()).CanvasRect());
     }
     return shown.width > 0.0f && shown.height > 0.0f;
 }

@@ -196,12 +196,13 @@ void DrawText(SDL_Renderer* renderer, const Text& text, const UiNode& node) {
 void UiSystem::Render(SDL_Renderer* renderer) {
     if (!renderer || Screen::height() <= 0) return;
     TextRenderer::SetRenderer(renderer);
-    const std::vector<UiNode> nodes = UiTree::Collect();
+    static std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
     const FocusNavigation* ring = UiNavigation::RingStyle(nodes);
     bool clipping = false;
     for (const UiNode& node : nodes) {
         const GameObject& obj = *node.object;
-        if (node.rect.width <= 0.0f || node.rect.height <= 0.0f) continue;
+        if (node.Collapsed()) continue;
         // Inside a scrolling list only the part within its viewport shows.
         if (node.clipped) {
             if (!UiTree::InView(node)) continue;

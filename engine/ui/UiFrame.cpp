@@ -1,7 +1,6 @@
 #include "engine/ui/UiFrame.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -44,18 +43,25 @@ UiRect UiFrame::CanvasRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+namespace {
+
+// The frame of an object laid out under `top` (the outermost canvas above it, whose frame is the
+// root; null when there is none, and then the root object lays out as if it were a canvas).
+// Recursion rather than a list of the chain: elements are placed every frame.
+UiFrame FrameUnder(const GameObject& obj, const GameObject* top) {
+    if (&obj == top) return UiFrame::Root();
+    const Transform* parent = obj.transform().parent();
+    const UiFrame above = parent ? FrameUnder(parent->gameObject(), top) : UiFrame::Root();
+    return above.Child(obj);
+}
+
+}  // namespace
+
 UiFrame UiFrame::Of(const GameObject& obj) {
-    std::vector<const GameObject*> chain;  // the object first, its root last
-    for (const Transform* t = &obj.transform(); t; t = t->parent()) chain.push_back(&t->gameObject());
-    size_t below = chain.size();  // objects chain[below-1] .. chain[0] lay out under the root frame
-    for (size_t i = chain.size(); i-- > 0;)
-        if (chain[i]->GetComponent<Canvas>()) {
-            below = i;  // the outermost canvas is the root frame itself
-            break;
-        }
-    UiFrame f = Root();
-    for (size_t i = below; i-- > 0;) f = f.Child(*chain[i]);
-    return f;
+    const GameObject* top = nullptr;  // the outermost canvas is the root frame itself
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) top = &t->gameObject();
+    return FrameUnder(obj, top);
 }
 
 }  // namespace engine

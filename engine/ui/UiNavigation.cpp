@@ -46,8 +46,6 @@ float GapY(const UiRect& a, const UiRect& b) {
     return std::max(0.0f, std::max(a.y, b.y) - std::min(a.y + a.height, b.y + b.height));
 }
 
-bool Collapsed(const UiNode& n) { return n.rect.width <= 0.0f || n.rect.height <= 0.0f; }
-
 bool FullyShown(const UiNode& n) {
     if (!n.clipped) return true;
     const UiRect &r = n.rect, &c = n.clip;
@@ -130,7 +128,7 @@ std::vector<UiNavigation::Stop> UiNavigation::Stops(const std::vector<UiNode>& n
     // The topmost canvas with a button to press is the layer that has the keys.
     const Canvas* layer = nullptr;
     for (const UiNode& n : nodes) {
-        if (Collapsed(n)) continue;
+        if (n.Collapsed()) continue;
         for (Button* b : n.object->GetComponents<Button>())
             if (b->IsInteractable()) layer = n.canvas;
     }
@@ -138,7 +136,7 @@ std::vector<UiNavigation::Stop> UiNavigation::Stops(const std::vector<UiNode>& n
     if (!layer) return stops;
     for (size_t i = 0; i < nodes.size(); ++i) {
         const UiNode& n = nodes[i];
-        if (n.canvas != layer || Collapsed(n)) continue;
+        if (n.canvas != layer || n.Collapsed()) continue;
         for (Button* b : n.object->GetComponents<Button>()) {
             ScrollRect* list = ScrollRect::Enclosing(*n.object);
             if (b->IsInteractable() && Reachable(nodes, n, list)) stops.push_back({b, list, n.rect, i, FullyShown(n)});

@@ -9,24 +9,10 @@ namespace engine {
 
 namespace {
 
-// The frame of an object laid out under `top` (the outermost canvas above it, whose frame is the
-// root; null when there is none, and then the root object lays out as if it were a canvas).
-// The same as UiFrame::Of without its list, so a gauge placed every frame allocates nothing.
-UiFrame FrameUnder(const GameObject& obj, const GameObject* top) {
-    if (&obj == top) return UiFrame::Root();
-    const Transform* parent = obj.transform().parent();
-    const UiFrame above = parent ? FrameUnder(parent->gameObject(), top) : UiFrame::Root();
-    return above.Child(obj);
-}
-
 // The frame the element lays out in: its parent's, or the canvas itself at the top.
 UiFrame ParentFrame(const RectTransform& element) {
     const Transform* parent = element.transform().parent();
-    if (!parent) return UiFrame::Root();
-    const GameObject* top = nullptr;
-    for (const Transform* t = parent; t; t = t->parent())
-        if (t->gameObject().GetComponent<Canvas>()) top = &t->gameObject();
-    return FrameUnder(parent->gameObject(), top);
+    return parent ? UiFrame::Of(parent->gameObject()) : UiFrame::Root();
 }
 
 }  // namespace

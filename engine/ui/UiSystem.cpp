@@ -28,15 +28,12 @@ const std::vector<Button*>& LiveButtons() {
     return out;
 }
 
-// Shrunk to nothing by a scale (a popped-out panel): neither drawn nor clickable.
-bool Collapsed(const UiNode& n) { return n.rect.width <= 0.0f || n.rect.height <= 0.0f; }
-
 // The button a key presses: the topmost visible, interactable one with that shortcut; for Enter
 // otherwise the focused button, then the topmost default button.
 Button* ButtonForKey(const std::vector<UiNode>& nodes, Key k) {
     for (int pass = 0; pass < (k == Key::Enter ? 3 : 1); ++pass)
         for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-            if (Collapsed(*it)) continue;
+            if (it->Collapsed()) continue;
             for (Button* b : it->object->GetComponents<Button>()) {
                 if (!b->IsInteractable()) continue;
                 bool match = pass == 0   ? (b->hasShortcut && b->shortcut == k)
@@ -64,7 +61,8 @@ Vector2 UiSystem::ViewToCanvas(Vector2 p) {
 }
 
 void UiSystem::ProcessInput() {
-    const std::vector<UiNode> nodes = UiTree::Collect();
+    static std::vector<UiNode> nodes;
+    UiTree::Collect(nodes);
     const std::vector<Button*>& buttons = LiveButtons();
 
     // Edges come from the platform's flags and from the held state itself, so a press that was
@@ -149,7 +147,7 @@ Button* UiSystem::FindBoundButton(std::string_view handler, std::string_view arg
     Button* shown = nullptr;
     std::vector<UiNode> nodes = UiTree::Collect();
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        if (Collapsed(*it)) continue;
+        if (it->Collapsed()) continue;
         for (Button* b : it->object->GetComponents<Button>()) {
             if (b->onClick.name != handler || b->onClick.argument != argument) continue;
             if (b->IsInteractable()) return b;
@@ -167,7 +165,7 @@ Vector2 UiSystem::ButtonCentre(const Button& b) {
 std::vector<Text*> UiSystem::VisibleTexts() {
     std::vector<Text*> out;
     for (const UiNode& n : UiTree::Collect()) {
-        if (Collapsed(n)) continue;
+        if (n.Collapsed()) continue;
         for (Text* t : n.object->GetComponents<Text>())
             if (t->enabled()) out.push_back(t);
     }
@@ -177,7 +175,7 @@ std::vector<Text*> UiSystem::VisibleTexts() {
 std::vector<Button*> UiSystem::VisibleButtons() {
     std::vector<Button*> out;
     for (const UiNode& n : UiTree::Collect()) {
-        if (Collapsed(n)) continue;
+        if (n.Collapsed()) continue;
         for (Button* b : n.object->GetComponents<Button>())
             if (b->enabled()) out.push_back(b);
     }

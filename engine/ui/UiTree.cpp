@@ -23,19 +23,13 @@ struct Clip {
     UiRect rect;
 };
 
-UiRect Intersect(const UiRect& a, const UiRect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 void Walk(GameObject& obj, const UiFrame& frame, Clip clip, Canvas* canvas, std::vector<UiNode>& out) {
     if (obj.isDestroyed() || !obj.activeSelf()) return;
     UiRect rect = frame.CanvasRect();
     out.push_back({&obj, rect, frame.scale, clip.on, clip.rect, canvas});
     // A scrolling list's viewport clips everything below it.
     if (const ScrollRect* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->enabled())
-        clip = {true, clip.on ? Intersect(clip.rect, rect) : rect};
+        clip = {true, clip.on ? clip.rect.Intersect(rect) : rect};
     for (Transform* child : obj.transform().children())
         Walk(child->gameObject(), frame.Child(child->gameObject()), clip, canvas, out);
 }
@@ -61,29 +55,35 @@ Button* HandlerFor(GameObject& obj) {
 void UiTree::Untrack(Canvas* canvas) { std::erase(canvases_, canvas); }
 void UiTree::Untrack(Button* button) { std::erase(buttons_, button); }
 
-std::vector<Canvas*> UiTree::RootCanvases() {
-    std::vector<Canvas*> canvases;
+void UiTree::RootCanvases(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* canvas : canvases_) {
         if (canvas->lifecycle().destroyed) continue;
-        if (canvas->isActiveAndEnabled() && !InsideAnotherCanvas(canvas->gameObject())) canvases.push_back(canvas);
+        if (!canvas->isActiveAndEnabled() || InsideAnotherCanvas(canvas->gameObject())) continue;
+        // The list is in creation order, so inserting after equal orders keeps it among them.
+        auto at = std::upper_bound(out.begin(), out.end(), canvas,
+                                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+        out.insert(at, canvas);
     }
-    // The list is in creation order, so a stable sort keeps it among equal orders.
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
 }
 
 std::vector<UiNode> UiTree::Collect() {
     std::vector<UiNode> nodes;
-    for (Canvas* canvas : RootCanvases()) Walk(canvas->gameObject(), UiFrame::Root(), {}, canvas, nodes);
+    Collect(nodes);
     return nodes;
+}
+
+void UiTree::Collect(std::vector<UiNode>& out) {
+    static std::vector<Canvas*> roots;
+    RootCanvases(roots);
+    out.clear();
+    for (Canvas* canvas : roots) Walk(canvas->gameObject(), UiFrame::Root(), {}, canvas, out);
 }
 
 const UiNode* UiTree::NodeAt(const std::vector<UiNode>& nodes, Vector2 p) {
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
-        const UiRect& r = it->rect;
         // A collapsed element (scaled to nothing) catches nothing, nor does a part scrolled away.
-        if (r.width <= 0.0f || r.height <= 0.0f || !r.Contains(p)) continue;
+        if (it->Collapsed() || !it->rect.Contains(p)) continue;
         if (it->clipped && !it->clip.Contains(p)) continue;
         if (!CatchesRays(*it->object)) continue;
         return &*it;
@@ -98,7 +98,7 @@ Button* UiTree::ButtonAt(const std::vector<UiNode>& nodes, Vector2 p) {
 
 bool UiTree::InView(const UiNode& node) {
     if (!node.clipped) return true;
-    UiRect shown = Intersect(node.rect, node.clip);
+    UiRect shown = node.rect.Intersect(node.clip);
     return shown.width > 0.0f && shown.height > 0.0f;
 }
 

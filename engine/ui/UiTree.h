@@ -20,22 +20,27 @@ struct UiNode {
     bool clipped = false;
     UiRect clip;
     Canvas* canvas = nullptr;  // the root canvas it belongs to
+
+    // Shrunk to nothing by a scale (a popped-out panel): neither drawn nor clickable.
+    bool Collapsed() const { return rect.width <= 0.0f || rect.height <= 0.0f; }
 };
 
 class UiTree {
 public:
-    // Every live canvas and button, active or not, in creation order. Their constructors and
-    // destructors keep these lists, so a frame never scans all components to find them.
-    static const std::vector<Canvas*>& AllCanvases() { return canvases_; }
+    // Every live button, active or not, in creation order. Canvases and buttons keep their lists
+    // from their constructors and destructors, so a frame never scans all components to find them.
     static const std::vector<Button*>& AllButtons() { return buttons_; }
     static void Track(Canvas* canvas) { canvases_.push_back(canvas); }
     static void Track(Button* button) { buttons_.push_back(button); }
     static void Untrack(Canvas* canvas);
     static void Untrack(Button* button);
 
-    // Active, enabled canvases that are not inside another canvas, in draw order.
-    static std::vector<Canvas*> RootCanvases();
+    // Active, enabled canvases that are not inside another canvas, in draw order, into `out`.
+    static void RootCanvases(std::vector<Canvas*>& out);
     static std::vector<UiNode> Collect();
+    // The same into `out`, keeping its storage: input, drawing and the frame check collect the
+    // tree every frame.
+    static void Collect(std::vector<UiNode>& out);
 
     // The button that takes the pointer at p (canvas units): the topmost element under p that
     // catches rays (an Image with raycastTarget, or a Button's own rect), then the nearest enabled

@@ -11,7 +11,7 @@ public:
 
     AS_SceneChanger* sceneChanger = nullptr;
 
-    // 36 restarts in 100 start the next flight lower, with the radar higher (rocketWithAd).
+    // 36 restarts in 100 start the next flight lower (rocketWithAd); the radar stays on the rocket.
     void OnClick_Restart();
     void OnClick_MainMenu();
     void OnClick_Upgrade();

@@ -1,7 +1,5 @@
 #include "game/flight_ui/GP_PanelMenu.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Ping.h"
 #include "engine/ui/Text.h"
+#include "game/menus/CoinCounter.h"
 
 namespace {
 
@@ -16,19 +15,18 @@ constexpr const char* kProbeHost = "8.8.8.8";
 constexpr float kProbeTimeout = 5.0f;
 constexpr float kProbeInterval = 0.1f;
 
-// A shown value has no decimals: the nearest whole number, halves away from zero.
-std::string Whole(float value) { return std::to_string(std::lround(value)); }
-
 void Show(engine::Text* text, const std::string& value) {
     if (text) text->text = value;
 }
 
-// One step of a counter that climbs by `span` per second times the speed and stops at its
-// figure; the text follows only while it climbs.
-void Advance(float& current, float target, float span, float speed, engine::Text* text) {
+// One frame of a counter that climbs from `from` to its figure in 1 / speed seconds, as the
+// menus' coin totals run; the text follows only while it climbs. A counter standing at or above
+// its figure stays where it is.
+void Count(float& current, float from, std::int32_t figure, float speed, engine::Text* text) {
+    const float target = static_cast<float>(figure);
     if (!(current < target)) return;
-    current = std::min(target, current + speed * engine::Time::deltaTime * span);
-    Show(text, Whole(current));
+    CoinCounter::Step(current, from, target, speed, engine::Time::deltaTime);
+    Show(text, CoinCounter::Format(current));
 }
 
 }  // namespace
@@ -38,17 +36,13 @@ GP_PanelMenu::~GP_PanelMenu() = default;
 
 void GP_PanelMenu::Update() {
     if (!StartCounter) return;
-    Advance(HeightCurrent, static_cast<float>(MaxHeight), static_cast<float>(MaxHeight), CounterSpeed, txtEG_Height);
+    Count(HeightCurrent, 0.0f, MaxHeight, CounterSpeed, txtEG_Height);
     // The coins count from the bonus coins, so their span is the height coins and any reward.
-    Advance(CoinsCurrent, static_cast<float>(CoinsTotal), static_cast<float>(CoinsTotal) - CoinsColected, CounterSpeed,
-            txtEG_Coins);
-    Advance(EnemiesCurrent, static_cast<float>(EnemiesDestroyed), static_cast<float>(EnemiesDestroyed), CounterSpeed,
-            txtEG_EnemiesDestroyed);
-    Advance(DmgTakenCurrent, static_cast<float>(DmgTaken), static_cast<float>(DmgTaken), CounterSpeed, txtEG_DmgTaken);
-    Advance(DmgRepairedCurrent, static_cast<float>(DmgRepaired), static_cast<float>(DmgRepaired), CounterSpeed,
-            txtEG_DmgRepaired);
-    Advance(CollectedBonusesCurrent, static_cast<float>(CollectedBonues), static_cast<float>(CollectedBonues),
-            CounterSpeed, txtEG_CollectedBonuses);
+    Count(CoinsCurrent, CoinsColected, CoinsTotal, CounterSpeed, txtEG_Coins);
+    Count(EnemiesCurrent, 0.0f, EnemiesDestroyed, CounterSpeed, txtEG_EnemiesDestroyed);
+    Count(DmgTakenCurrent, 0.0f, DmgTaken, CounterSpeed, txtEG_DmgTaken);
+    Count(DmgRepairedCurrent, 0.0f, DmgRepaired, CounterSpeed, txtEG_DmgRepaired);
+    Count(CollectedBonusesCurrent, 0.0f, CollectedBonues, CounterSpeed, txtEG_CollectedBonuses);
 }
 
 void GP_PanelMenu::SetMaxHeight(std::int32_t value) { MaxHeight = value; }
@@ -67,7 +61,7 @@ void GP_PanelMenu::AddCoins(std::int32_t value) { CoinsTotal += value; }
 
 void GP_PanelMenu::SetStartValues() {
     Show(txtEG_Height, "0");
-    Show(txtEG_Coins, Whole(CoinsColected));
+    Show(txtEG_Coins, CoinCounter::Format(CoinsColected));
     Show(txtEG_EnemiesDestroyed, "0");
     Show(txtEG_DmgTaken, "0");
     Show(txtEG_DmgRepaired, "0");

@@ -1,5 +1,7 @@
 #include "game/progression/SLM_Records.h"
 
+#include <span>
+
 #include "engine/core/Log.h"
 #include "game/progression/GLB_Records.h"
 #include "game/progression/SLM_SaveFile.h"
@@ -7,7 +9,6 @@
 namespace {
 constexpr const char* kFileName = "/records.sav";
 constexpr const char* kClassName = "SLM_Records+RecordsData";
-constexpr std::size_t kStatCount = 6;
 }  // namespace
 
 void SLM_Records::SaveRecords() {
@@ -17,25 +18,20 @@ void SLM_Records::SaveRecords() {
         return;
     }
     RecordsData data;
-    data.stats = {records->MaxHightReached, records->LongestTimeAlive, records->MostEnemyDestroyed,
-                  records->MostDmgReceived, records->MostDmgRepaired,  records->MostBonusesCollected};
+    for (const GLB_Records::Ladder& ladder : GLB_Records::Ladders()) data.stats.push_back(records->*ladder.record);
     SLM_SaveFile::Write(kFileName, {kClassName, {{"stats", NrbfElementType::Int32, data.stats}}});
 }
 
 bool SLM_Records::LoadRecords() {
     GLB_Records* records = GLB_Records::instance;
     if (!records) return false;
+    // The stored values are in category order, the order of the ladders.
+    const std::span<const GLB_Records::Ladder> ladders = GLB_Records::Ladders();
     return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
         const std::vector<std::int32_t>* stored =
-            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Int32, kStatCount);
+            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Int32, ladders.size());
         if (!stored) return false;
-        const std::vector<std::int32_t>& stats = *stored;
-        records->MaxHightReached = stats[0];
-        records->LongestTimeAlive = stats[1];
-        records->MostEnemyDestroyed = stats[2];
-        records->MostDmgReceived = stats[3];
-        records->MostDmgRepaired = stats[4];
-        records->MostBonusesCollected = stats[5];
+        for (std::size_t i = 0; i < ladders.size(); ++i) records->*ladders[i].record = (*stored)[i];
         return true;
     });
 }

@@ -8,8 +8,6 @@ std::string SLM_SaveFile::PathOf(std::string_view fileName) {
     return engine::DataFiles::Folder() + std::string(fileName);
 }
 
-bool SLM_SaveFile::Exists(std::string_view fileName) { return engine::DataFiles::Exists(PathOf(fileName)); }
-
 void SLM_SaveFile::Write(std::string_view fileName, const NrbfRecord& record) {
     std::string path = PathOf(fileName);
     if (kept_.contains(path)) {

@@ -27,7 +27,6 @@ public:
 
     // The data folder followed directly by the name ("/player.sav").
     static std::string PathOf(std::string_view fileName);
-    static bool Exists(std::string_view fileName);
     // Replaces the file whole; a failed write leaves the old file and goes to the log only.
     static void Write(std::string_view fileName, const NrbfRecord& record);
     // Reads the file and hands its record to `take`, which copies the values it needs and

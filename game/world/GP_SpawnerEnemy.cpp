@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -96,8 +95,7 @@ std::span<const S::TemplateField> GP_SpawnerEnemy::TemplateFields() { return kTe
 
 const S::StageRow& GP_SpawnerEnemy::StageOf(int number) {
     // Views of a number outside 1 to 8 answer for stage 8, as the last row.
-    const int i = number < 1 ? 0 : (number > 8 ? 7 : number - 1);
-    return kStages[i];
+    return kStages[number >= 1 && number <= 8 ? number - 1 : 7];
 }
 
 void GP_SpawnerEnemy::Awake() {

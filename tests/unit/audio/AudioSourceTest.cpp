@@ -319,3 +319,40 @@ TEST_F(AudioSourceTest, SoundsPlayedBeforeTheirSamplesAreReadyStartWhenTheyCome)
         EXPECT_EQ(Mix_Playing(-1), 0);
     }
 }
+
+// The real game opens the device on the audio worker, so the menu may start its music before
+// the device is there: such sounds start on the mixer once it opens, on the same terms as sounds
+// whose samples come late.
+TEST_F(AudioSourceTest, SoundsPlayedBeforeTheDeviceOpensStartWhenItDoes) {
+    AudioClip long1{"long1", 44100, Pcm(60.0f)};
+    struct Case {
+        const char* what;
+        bool loop;
+        float openAt;
+        int playingAfter;
+    } cases[] = {
+        {"a loop, late", true, 3.0f, 1},
+        {"a one-shot, soon", false, 0.1f, 1},
+        {"a one-shot, too late", false, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(AudioSystem::deviceOpen());
+        At(0);
+        if (c.loop) {
+            source->clip = &long1;
+            source->loop = true;
+            source->Play();
+        } else {
+            source->PlayOneShot(&long1);
+        }
+        At(c.openAt);
+        DiskDevice device;
+        if (!device.open) GTEST_SKIP() << "no disk audio driver here";
+        source->Update();
+        EXPECT_EQ(Mix_Playing(-1), c.playingAfter);
+        EXPECT_TRUE(source->isPlaying());
+        source->Stop();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+    }
+}
