@@ -6,7 +6,6 @@
 #include <string>
 
 #include "JsonValue.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
@@ -26,14 +25,9 @@ extern "C" {
 
 // One driver dump as a JSON object, with the frame and the game time; null for an unknown target.
 EMSCRIPTEN_KEEPALIVE const char* skyward_dump(const char* target) {
-    JsonValue fields = JsonObject{};
-    if (!BuildDump(target, fields)) return Answer(JsonValue());
-    JsonValue out = JsonObject{};
-    out.Set("dump", target);
-    out.Set("frame", engine::Time::frameCount);
-    out.Set("time", engine::Time::time);
-    for (auto& kv : std::get<JsonObject>(fields.v)) out.Set(kv.first, kv.second);
-    return Answer(out);
+    JsonValue line;
+    if (!BuildDumpLine(target, line)) return Answer(JsonValue());
+    return Answer(line);
 }
 
 // The centre of the visible, interactable button bound to `handler`, in CSS pixels from the

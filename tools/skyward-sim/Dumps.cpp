@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
+#include "game/core/Tags.h"
 
 using namespace engine;
 
@@ -53,8 +54,6 @@ private:
     JsonValue& out_;
 };
 
-JsonValue ColorJson(Color c) { return JsonArray{c.r, c.g, c.b, c.a}; }
-
 void DumpScene(JsonValue& out) {
     out.Set("index", World::ActiveSceneIndex());
     out.Set("timeScale", Time::timeScale);
@@ -76,13 +75,7 @@ void DumpScene(JsonValue& out) {
 }
 
 void DumpRocket(JsonValue& out) {
-    // The rocket may be inactive after its end, so look beyond FindWithTag's active objects.
-    GameObject* rocket = nullptr;
-    for (auto& o : World::Objects())
-        if (!o->isDestroyed() && o->CompareTag("Player")) {
-            rocket = o.get();
-            break;
-        }
+    GameObject* rocket = FindRocket();
     if (!rocket) {
         out.Set("exists", false);
         return;
@@ -183,10 +176,17 @@ struct DumpTarget {
     const char* name;
     void (*fill)(JsonValue& out);
 };
+// clang-format off
 const DumpTarget kDumpTargets[] = {
-    {"scene", DumpScene}, {"rocket", DumpRocket}, {"ui", DumpUi},       {"spawned", DumpSpawned},
-    {"files", DumpFiles}, {"camera", DumpCamera}, {"blips", DumpBlips},
+    {"scene",   DumpScene},
+    {"rocket",  DumpRocket},
+    {"ui",      DumpUi},
+    {"spawned", DumpSpawned},
+    {"files",   DumpFiles},
+    {"camera",  DumpCamera},
+    {"blips",   DumpBlips},
 };
+// clang-format on
 
 // A component or service by class name: the first live one in creation order, which for a
 // service is the registered instance (a later duplicate removes itself).
@@ -203,6 +203,15 @@ bool DumpComponent(const std::string& className, JsonValue& out) {
 
 }  // namespace
 
+JsonValue ColorJson(Color c) { return JsonArray{c.r, c.g, c.b, c.a}; }
+
+GameObject* FindRocket() {
+    // Beyond FindWithTag, which sees active objects only.
+    for (auto& o : World::Objects())
+        if (!o->isDestroyed() && o->CompareTag(Tags::Player)) return o.get();
+    return nullptr;
+}
+
 bool BuildDump(const std::string& target, JsonValue& out) {
     for (const DumpTarget& t : kDumpTargets)
         if (target == t.name) {
@@ -210,6 +219,17 @@ bool BuildDump(const std::string& target, JsonValue& out) {
             return true;
         }
     return DumpComponent(target, out);
+}
+
+bool BuildDumpLine(const std::string& target, JsonValue& line) {
+    JsonValue fields = JsonObject{};
+    if (!BuildDump(target, fields)) return false;
+    line = JsonObject{};
+    line.Set("dump", target);
+    line.Set("frame", Time::frameCount);
+    line.Set("time", Time::time);
+    for (auto& kv : std::get<JsonObject>(fields.v)) line.Set(kv.first, std::move(kv.second));
+    return true;
 }
 
 std::string DumpTargetList() {

@@ -1,27 +1,16 @@
 #include "SceneryCommands.h"
 
+#include "Dumps.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "game/core/Tags.h"
 #include "game/scenery/GP_RadarPing.h"
 
 using namespace engine;
 
-namespace {
-
-JsonValue ColorJson(Color c) { return JsonArray{c.r, c.g, c.b, c.a}; }
-
-}  // namespace
-
 bool PlaceRocket(float x, float y, std::string& error) {
-    GameObject* rocket = nullptr;
-    for (auto& o : World::Objects())
-        if (!o->isDestroyed() && o->CompareTag(Tags::Player)) {
-            rocket = o.get();
-            break;
-        }
+    GameObject* rocket = FindRocket();
     Rigidbody2D* body = rocket ? rocket->GetComponent<Rigidbody2D>() : nullptr;
     if (!body) {
         error = "there is no rocket to place in this scene";

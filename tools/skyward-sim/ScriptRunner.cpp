@@ -58,11 +58,22 @@ struct KeyName {
     const char* name;
     Key key;
 };
+// clang-format off
 constexpr KeyName kKeyNames[] = {
-    {"left", Key::Left},     {"right", Key::Right},       {"up", Key::Up},     {"down", Key::Down},
-    {"escape", Key::Escape}, {"enter", Key::Enter},       {"tab", Key::Tab},   {"shift", Key::Shift},
-    {"pageup", Key::PageUp}, {"pagedown", Key::PageDown}, {"home", Key::Home}, {"end", Key::End},
+    {"left",     Key::Left},
+    {"right",    Key::Right},
+    {"up",       Key::Up},
+    {"down",     Key::Down},
+    {"escape",   Key::Escape},
+    {"enter",    Key::Enter},
+    {"tab",      Key::Tab},
+    {"shift",    Key::Shift},
+    {"pageup",   Key::PageUp},
+    {"pagedown", Key::PageDown},
+    {"home",     Key::Home},
+    {"end",      Key::End},
 };
+// clang-format on
 
 bool KeyByName(const std::string& name, Key& k) {
     for (const KeyName& n : kKeyNames)
@@ -113,13 +124,24 @@ bool Compare(const JsonValue& actual, const std::string& op, const std::string& 
 }  // namespace
 
 // The script's commands. A new command is one row here and one method.
+// clang-format off
 const ScriptRunner::Command ScriptRunner::kCommands[] = {
-    {"wait", &ScriptRunner::Wait},        {"frames", &ScriptRunner::Frames},  {"press", &ScriptRunner::Press},
-    {"release", &ScriptRunner::Release},  {"key", &ScriptRunner::KeyCommand}, {"click", &ScriptRunner::Click},
-    {"dump", &ScriptRunner::DumpCommand}, {"expect", &ScriptRunner::Expect},  {"screenshot", &ScriptRunner::Screenshot},
-    {"place", &ScriptRunner::Place},      {"ads", &ScriptRunner::Ads},        {"quit", &ScriptRunner::Quit},
-    {"wheel", &ScriptRunner::Wheel},      {"restart", &ScriptRunner::Restart},
+    {"wait",       &ScriptRunner::Wait},
+    {"frames",     &ScriptRunner::Frames},
+    {"press",      &ScriptRunner::Press},
+    {"release",    &ScriptRunner::Release},
+    {"key",        &ScriptRunner::KeyCommand},
+    {"click",      &ScriptRunner::Click},
+    {"dump",       &ScriptRunner::DumpCommand},
+    {"expect",     &ScriptRunner::Expect},
+    {"screenshot", &ScriptRunner::Screenshot},
+    {"place",      &ScriptRunner::Place},
+    {"ads",        &ScriptRunner::Ads},
+    {"quit",       &ScriptRunner::Quit},
+    {"wheel",      &ScriptRunner::Wheel},
+    {"restart",    &ScriptRunner::Restart},
 };
+// clang-format on
 
 void ScriptRunner::Frame() { App::Frame(1.0f / static_cast<float>(options_.fps)); }
 
@@ -260,14 +282,9 @@ ScriptRunner::Result ScriptRunner::Restart(const Line& line) {
 ScriptRunner::Result ScriptRunner::DumpCommand(const Line& line) {
     const auto& w = line.words;
     if (w.size() != 2) return Bad(line, "dump needs one target");
-    JsonValue fields = JsonObject{};
-    if (!BuildDump(w[1], fields))
+    JsonValue outLine;
+    if (!BuildDumpLine(w[1], outLine))
         return Fail(line, "unknown dump target " + w[1] + " (targets: " + DumpTargetList() + ")");
-    JsonValue outLine = JsonObject{};
-    outLine.Set("dump", w[1]);
-    outLine.Set("frame", Time::frameCount);
-    outLine.Set("time", Time::time);
-    for (auto& kv : std::get<JsonObject>(fields.v)) outLine.Set(kv.first, kv.second);
     out_ << outLine.Dump() << "\n";
     out_.flush();
     return Ok;

@@ -10,7 +10,7 @@ struct ScriptOptions {
     int fps = 60;
     int width = 1080;
     int height = 1920;
-    unsigned long long seed = 1;  // a restart seeds the game's generator with it again
+    unsigned long long seed = 1;  // the game's generator's seed, at the start and at every restart
 };
 
 class ScriptRunner {

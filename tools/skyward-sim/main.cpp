@@ -61,7 +61,6 @@ bool ParsePositive(const std::string& s, long max, long& out) {
 int main(int argc, char** argv) {
     BlockStopSignals();
     std::string dataDir, scriptPath;
-    unsigned long long seed = 1;
     ScriptOptions opts;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -79,7 +78,7 @@ int main(int argc, char** argv) {
         } else if (a == "--seed") {
             if (!next(v)) return Usage("--seed needs a number");
             char* end = nullptr;
-            seed = std::strtoull(v.c_str(), &end, 10);
+            opts.seed = std::strtoull(v.c_str(), &end, 10);
             if (v.empty() || *end != '\0' || v[0] == '-') return Usage("--seed needs a non-negative integer");
         } else if (a == "--size") {
             if (!next(v)) return Usage("--size needs WxH");
@@ -133,8 +132,7 @@ int main(int argc, char** argv) {
     StopOnSignals(tempData ? dataDir : std::string());
 
     engine::World::Reset();
-    engine::Random::InitState(seed);
-    opts.seed = seed;
+    engine::Random::InitState(opts.seed);
     engine::AppOptions app;
     app.headless = true;
     // The two stop signals are the watcher's, not SDL's (it would only queue a quit event).
