@@ -21,6 +21,17 @@ for target in scene rocket ui spawned files WS_MenuMain; do
   grep -q "$target" "$work/err" || fail "the unknown target error does not list $target: $(cat "$work/err")"
 done
 
+# Numbers too large to count with are refused with a clear error, never run as something else.
+for row in "--seed 18446744073709551616|frames 1|--seed needs" \
+           "|wait 1e300|wait needs seconds" \
+           "|frames 99999999999999999999|frames needs a count"; do
+  IFS='|' read -r option line message <<<"$row"
+  # shellcheck disable=SC2086
+  printf '%s\n' "$line" | "$sim" $option - >/dev/null 2>"$work/err"; code=$?
+  [[ $code == 2 ]] || fail "'$option $line' exits with $code"
+  grep -q -- "$message" "$work/err" || fail "'$option $line' says: $(cat "$work/err")"
+done
+
 # A signal ends a wait of a billion seconds at once and leaves no temporary data folder behind.
 for signal in TERM INT; do
   mkdir "$work/tmp-$signal"

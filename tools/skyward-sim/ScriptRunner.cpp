@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <cerrno>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -40,8 +41,9 @@ bool ParseDouble(const std::string& s, double& out) {
 bool ParseInt(const std::string& s, long& out) {
     if (s.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtol(s.c_str(), &end, 10);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno != ERANGE;
 }
 
 // Window fractions (top-left origin) to game-view pixels (bottom-left origin).
@@ -183,8 +185,11 @@ ScriptRunner::Result ScriptRunner::RunLine(const std::string& text, int lineNo) 
 ScriptRunner::Result ScriptRunner::Wait(const Line& line) {
     const auto& w = line.words;
     double s;
-    if (w.size() != 2 || !ParseDouble(w[1], s) || s < 0) return Bad(line, "wait needs seconds >= 0");
-    // Whole frames of the virtual clock, rounded to the nearest frame.
+    // Whole frames of the virtual clock, rounded to the nearest frame; a count past what a long
+    // holds would round to nonsense and run nothing.
+    constexpr double kMostFrames = 1e18;
+    if (w.size() != 2 || !ParseDouble(w[1], s) || s < 0 || s * options_.fps > kMostFrames)
+        return Bad(line, "wait needs seconds >= 0 (at most 1e18 frames)");
     long frames = std::lround(s * options_.fps);
     for (long i = 0; i < frames; ++i) Frame();
     return Ok;

@@ -1,6 +1,7 @@
 // skyward-sim: runs the real game headless on a virtual clock from a script, printing JSON lines.
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -78,8 +79,10 @@ int main(int argc, char** argv) {
         } else if (a == "--seed") {
             if (!next(v)) return Usage("--seed needs a number");
             char* end = nullptr;
+            errno = 0;
             opts.seed = std::strtoull(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || v[0] == '-') return Usage("--seed needs a non-negative integer");
+            if (v.empty() || *end != '\0' || v[0] == '-' || errno == ERANGE)
+                return Usage("--seed needs a non-negative integer below 2^64");
         } else if (a == "--size") {
             if (!next(v)) return Usage("--size needs WxH");
             auto x = v.find('x');
