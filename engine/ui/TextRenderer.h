@@ -3,6 +3,8 @@
 // optional dark outline around the glyphs. A drawn text is cached under everything that shapes
 // it (string, pixel size, weight, outline, colour, alignment, wrap width) and dropped once it has
 // gone unused for a while, so a counting number does not pile up textures.
+#include <SDL_ttf.h>  // TTF_Font: its struct tag differs between SDL_ttf releases
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -13,7 +15,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
