@@ -34,7 +34,7 @@ public:
         int width = 0, height = 0;
     };
 
-    // <asset folder>/fonts/DejaVuSans.ttf, or DejaVuSans-Bold.ttf for bold.
+    // DejaVuSans.ttf, or DejaVuSans-Bold.ttf for bold: the system's copy first, else the bundled one.
     static std::string FontPath(bool bold);
     // The outline and the shadow offset grow with the text, so large numbers keep their weight.
     static int OutlineFor(int pixelSize);

@@ -9,6 +9,8 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "e2e: $*"; exit 1; }
+# The game is quiet unless something is wrong; these runs read its informational lines.
+export SKYWARD_LOG=info
 
 # Xvfb on the first free display number in FIRST..LAST, a phone-shaped screen, as DISPLAY.
 start_display() {
