@@ -57,7 +57,7 @@ grep -q "<release version=\"$(sed -n '1s/^skyward (\([^)]*\)).*/\1/p' "$(dirname
   grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo has no licence or not this release"
 if grep -qa "$build" "$root/usr/$bindir/skyward"; then fail "the installed program holds the build path $build"; fi
 
-start_display 141 190
+start_display
 scratch_home
 unset SKYWARD_ASSET_DIR
 (cd "$work" && SDL_AUDIODRIVER=dummy exec "$root/usr/$bindir/skyward") >"$out/installed.log" 2>&1 &

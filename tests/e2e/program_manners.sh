@@ -52,7 +52,7 @@ check version 0 "^skyward $version\$" "${without_display[@]}" "$game" --version
 check unknown_option 2 'unknown option --fly' "${without_display[@]}" "$game" --fly
 check no_display 1 'needs a display' "${without_display[@]}" "$game"
 
-start_display 191 240
+start_display
 check no_assets 1 "found no asset folder in $work/nothing" env SKYWARD_ASSET_DIR="$work/nothing" "$game"
 mkdir -p "$work/partial"
 cp -r "$assets/." "$work/partial/"
