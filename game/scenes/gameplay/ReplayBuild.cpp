@@ -65,12 +65,11 @@ void BuildReplayOverlay(GamePlayParts& parts) {
     UiBuild::Stretch("ReplayVeil", canvas.transform()).AddComponent<Image>().color = {0, 0, 0, 0};
     UiBuild::AddText(canvas.transform(), {.name = "txtReplay",
                                           .text = "REPLAY",
-                                          .pos = {40, -60},
+                                          .pos = {0, 60},
                                           .size = {400, 90},
-                                          .anchor = UiBuild::kTopLeft,
-                                          .pivot = UiBuild::kTopLeft,
+                                          .anchor = UiBuild::kBottom,
+                                          .pivot = UiBuild::kBottom,
                                           .fontSize = 64,
-                                          .align = TextAlign::Left,
                                           .outline = true});
     // Where the pause button is in a flight, the same size.
     Button& button = UiBuild::AddButton(canvas.transform(), {.name = "btnReplayExit",
