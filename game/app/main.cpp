@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/World.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
-#include "engine/core/World.h"
 #include "game/app/GameStartup.h"
 #include "game/core/_Mix.h"
 #include "game/replay/FlightRecordFile.h"

@@ -154,7 +154,8 @@ std::optional<FlightRecord> FlightRecord::Decode(const std::uint8_t* bytes, std:
         return std::nullopt;
     }
     std::uint32_t stored = 0;
-    for (int i = 0; i < 4; ++i) stored |= static_cast<std::uint32_t>(bytes[size - 4 + static_cast<std::size_t>(i)]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        stored |= static_cast<std::uint32_t>(bytes[size - 4 + static_cast<std::size_t>(i)]) << (8 * i);
     if (Crc32(bytes, size - 4) != stored) {
         whyNot = "a damaged flight record (its checksum does not match)";
         return std::nullopt;
@@ -190,8 +191,8 @@ std::optional<FlightRecord> FlightRecord::Decode(const std::uint8_t* bytes, std:
         whyNot = "a damaged flight record (its length does not match its frames)";
         return std::nullopt;
     }
-    const bool startOk = (withAd == 0 || withAd == 1) && SaneStart(s) &&
-                         std::isfinite(rec.startClock) && rec.startClock >= 0.0 && rec.startClock < 1.0e9;
+    const bool startOk = (withAd == 0 || withAd == 1) && SaneStart(s) && std::isfinite(rec.startClock) &&
+                         rec.startClock >= 0.0 && rec.startClock < 1.0e9;
     if (!startOk) {
         whyNot = "a flight record with start values no flight has";
         return std::nullopt;

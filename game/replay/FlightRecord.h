@@ -48,8 +48,8 @@ struct FlightFigures {
 struct FlightFrame {
     float step = 0.0f;  // the scaled game-time step the frame ran
     Steer steer = Steer::None;
-    bool flame = false;         // the rocket's flame showed at the frame's end
-    bool rocketActive = false;  // false once the rocket has exploded
+    bool flame = false;                         // the rocket's flame showed at the frame's end
+    bool rocketActive = false;                  // false once the rocket has exploded
     float x = 0.0f, y = 0.0f, rotation = 0.0f;  // the rocket's body at the frame's end
     bool operator==(const FlightFrame&) const = default;
 };

@@ -26,8 +26,7 @@ void FlightRecordFile::Load() {
     if (best_) return;
     std::string moveError;
     if (auto moved = DataFiles::MoveAside(path, "unreadable", moveError)) {
-        engine::LogError("FlightRecordFile: %s (%s), moved aside to %s", path.c_str(), whyNot.c_str(),
-                         moved->c_str());
+        engine::LogError("FlightRecordFile: %s (%s), moved aside to %s", path.c_str(), whyNot.c_str(), moved->c_str());
     } else {
         engine::LogError("FlightRecordFile: %s (%s) cannot be moved aside (%s); no best flight is kept this session",
                          path.c_str(), whyNot.c_str(), moveError.c_str());

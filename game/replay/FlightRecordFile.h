@@ -12,7 +12,8 @@
 class FlightRecordFile {
 public:
     static constexpr std::string_view kFileName = "best-flight.rec";
-    static constexpr std::size_t kMaxFileBytes = FlightRecord::kHeaderBytes + 4 + FlightRecord::kMaxFrames * FlightRecord::kFrameBytes;
+    static constexpr std::size_t kMaxFileBytes =
+        FlightRecord::kHeaderBytes + 4 + FlightRecord::kMaxFrames * FlightRecord::kFrameBytes;
 
     static std::string Path();
     // The kept best flight, read once and then remembered; nothing when there is none or it

@@ -15,13 +15,26 @@ std::vector<std::uint8_t> SampleBytes() {
     FlightRecord r;
     r.random = {12345, 67891};
     r.startClock = 2.5;
-    r.start = {.MaxHealth = 5, .HealthAddValue = 3, .MaxFuel = 127, .FuelAdd = 10, .FuelConsumption = 9.27f,
-               .MaxSpeed = 200, .BlackCloudSpeed = 100, .BlackHoleSpeed = 50, .wingsSpeed = 400,
-               .BoosterIncrease = 2, .CoinsAddValue = 5, .AdvertisementReward = 50};
+    r.start = {.MaxHealth = 5,
+               .HealthAddValue = 3,
+               .MaxFuel = 127,
+               .FuelAdd = 10,
+               .FuelConsumption = 9.27f,
+               .MaxSpeed = 200,
+               .BlackCloudSpeed = 100,
+               .BlackHoleSpeed = 50,
+               .wingsSpeed = 400,
+               .BoosterIncrease = 2,
+               .CoinsAddValue = 5,
+               .AdvertisementReward = 50};
     r.figures = {.MaxHeight = 11, .CoinsCollected = 16, .EnemiesHit = 1, .DamageTaken = 2, .FlightTime = 20};
     for (int i = 0; i < 8; ++i)
-        r.frames.push_back({.step = 1.0f / 60.0f, .steer = static_cast<Steer>(i % 4), .flame = true,
-                            .rocketActive = i < 7, .x = 0.5f * static_cast<float>(i), .y = static_cast<float>(i)});
+        r.frames.push_back({.step = 1.0f / 60.0f,
+                            .steer = static_cast<Steer>(i % 4),
+                            .flame = true,
+                            .rocketActive = i < 7,
+                            .x = 0.5f * static_cast<float>(i),
+                            .y = static_cast<float>(i)});
     return r.Encode();
 }
 

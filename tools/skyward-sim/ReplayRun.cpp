@@ -3,8 +3,8 @@
 #include "Dumps.h"
 #include "JsonValue.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/App.h"
 #include "game/core/_Mix.h"
 #include "game/replay/FlightRecordFile.h"
@@ -48,7 +48,8 @@ bool ReplayRun::Finish(int fps, std::ostream& out) {
     if (engine::GameObject* rocket = FindRocket())
         if (auto* body = rocket->GetComponent<engine::Rigidbody2D>()) {
             const FlightFrame& last = record_->frames.back();
-            samePlace = body->position().x == last.x && body->position().y == last.y && body->rotation() == last.rotation;
+            samePlace =
+                body->position().x == last.x && body->position().y == last.y && body->rotation() == last.rotation;
         }
     const bool matches = FlightSession::ReplayDone() && figures && *figures == record_->figures && samePlace;
     JsonValue line = JsonObject{};

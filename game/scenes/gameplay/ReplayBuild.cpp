@@ -45,9 +45,11 @@ void BuildGhost() {
     const FlightRecord* best = FlightRecordFile::Best();
     if (!best) return;
     // Under the rocket and its flame, over every sky object.
-    SpriteRenderer& sprite = WorldBuild::AddSprite(
-        {.name = "Ghost", .layer = "Player", .order = -1, .position = {0, GamePlayLayout::kRocketStartY, 0},
-         .alpha = kGhostAlpha});
+    SpriteRenderer& sprite = WorldBuild::AddSprite({.name = "Ghost",
+                                                    .layer = "Player",
+                                                    .order = -1,
+                                                    .position = {0, GamePlayLayout::kRocketStartY, 0},
+                                                    .alpha = kGhostAlpha});
     auto& ghost = sprite.gameObject().AddComponent<GP_Ghost>();
     ghost.spriteRenderer = &sprite;
     ghost.Rocket = {.file = "ghost_rocket.svg", .size = kGhostSize, .pivot = kGhostPivot};

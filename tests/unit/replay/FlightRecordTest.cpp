@@ -22,9 +22,19 @@ FlightRecord SampleRecord(int frames, std::int32_t maxHeight = 42) {
     FlightRecord r;
     r.random = {0x0123456789abcdefULL, 0x1111111111111111ULL | 1u};
     r.startClock = 3.75;
-    r.start = {.MaxHealth = 5, .HealthAddValue = 3, .MaxFuel = 127, .FuelAdd = 10, .FuelConsumption = 9.27f,
-               .MaxSpeed = 200, .BlackCloudSpeed = 100, .BlackHoleSpeed = 50, .wingsSpeed = 400,
-               .BoosterIncrease = 2, .CoinsAddValue = 5, .AdvertisementReward = 50, .rocketWithAd = true};
+    r.start = {.MaxHealth = 5,
+               .HealthAddValue = 3,
+               .MaxFuel = 127,
+               .FuelAdd = 10,
+               .FuelConsumption = 9.27f,
+               .MaxSpeed = 200,
+               .BlackCloudSpeed = 100,
+               .BlackHoleSpeed = 50,
+               .wingsSpeed = 400,
+               .BoosterIncrease = 2,
+               .CoinsAddValue = 5,
+               .AdvertisementReward = 50,
+               .rocketWithAd = true};
     r.figures = {.MaxHeight = maxHeight, .CoinsCollected = 57, .EnemiesHit = 3, .DamageTaken = 4, .FlightTime = 21};
     const Steer steers[] = {Steer::None, Steer::Left, Steer::Right, Steer::Middle};
     for (int i = 0; i < frames; ++i)
@@ -45,7 +55,8 @@ std::optional<FlightRecord> Decode(const std::vector<std::uint8_t>& bytes, std::
 // Puts a fresh checksum on bytes changed on purpose, so only the value itself is wrong.
 void Reseal(std::vector<std::uint8_t>& bytes) {
     const std::uint32_t crc = Crc32(bytes.data(), bytes.size() - 4);
-    for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + static_cast<size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        bytes[bytes.size() - 4 + static_cast<size_t>(i)] = static_cast<std::uint8_t>(crc >> (8 * i));
 }
 
 void PutF32(std::vector<std::uint8_t>& bytes, size_t at, float v) {
@@ -107,8 +118,8 @@ TEST(FlightRecord, ValuesNoFlightHasAreRefusedEvenWithAGoodChecksum) {
          [](auto& b, size_t f, size_t, size_t) { PutF32(b, f + 5, std::numeric_limits<float>::quiet_NaN()); }, "frame"},
         {"unknown frame bits", [](auto& b, size_t f, size_t, size_t) { b[f + 4] |= 0x40; }, "frame"},
         {"no health", [](auto& b, size_t, size_t h, size_t) { PutF32(b, h, 0.0f); }, "start values"},
-        {"a health too large to count",
-         [](auto& b, size_t, size_t h, size_t) { PutF32(b, h, 3.0e38f); }, "start values"},
+        {"a health too large to count", [](auto& b, size_t, size_t h, size_t) { PutF32(b, h, 3.0e38f); },
+         "start values"},
         {"a start flag that is no flag", [](auto& b, size_t, size_t, size_t a) { b[a] = 7; }, "start values"},
     };
     const std::vector<std::uint8_t> good = SampleRecord(3).Encode();
