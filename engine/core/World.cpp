@@ -307,9 +307,9 @@ float World::InterpolationAlpha() {
     return static_cast<float>(alpha < 0.0 ? 0.0 : (alpha > 1.0 ? 1.0 : alpha));
 }
 
-void World::SetClock(double seconds) {
-    clock_ = seconds;
-    fixedClock_ = seconds;
+void World::SetClock(double clock, double fixedClock) {
+    clock_ = clock;
+    fixedClock_ = fixedClock;
     Time::time = static_cast<float>(clock_);
 }
 

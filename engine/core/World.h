@@ -66,11 +66,12 @@ public:
     // Sees each frame's scaled step before it runs and returns the step to run: a recorder notes
     // it, a replay puts the recorded one in its place. Null for none.
     static void SetStepHook(std::function<float(float scaledDeltaTime)> fn) { stepHook_ = std::move(fn); }
-    // The scaled game clock, kept in double.
+    // The scaled game clock, kept in double, and the game time of the last physics step.
     static double Clock() { return clock_; }
-    // Puts the clock at `seconds` with the physics steps counted afresh from there, so what
-    // follows runs the same whatever came before (a flight that replays another one).
-    static void SetClock(double seconds);
+    static double FixedClock() { return fixedClock_; }
+    // Puts both clocks back where they were, so what follows runs as it ran then (a flight
+    // that replays another one).
+    static void SetClock(double clock, double fixedClock);
     // Fraction of a fixed step the clock is past the last physics step, for smooth drawing.
     static float InterpolationAlpha();
 

@@ -1,11 +1,32 @@
 #include "game/replay/FlightRecord.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+// Bits of a float as they are (the browser build's library has no std::bit_cast).
+std::uint32_t BitsOf(float v) {
+    std::uint32_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+float FloatOf(std::uint32_t u) {
+    float v = 0.0f;
+    std::memcpy(&v, &u, sizeof v);
+    return v;
+}
+std::uint64_t BitsOf(double v) {
+    std::uint64_t u = 0;
+    std::memcpy(&u, &v, sizeof u);
+    return u;
+}
+double DoubleOf(std::uint64_t u) {
+    double v = 0.0;
+    std::memcpy(&v, &u, sizeof v);
+    return v;
+}
 
 constexpr char kMagic[8] = {'S', 'K', 'Y', 'F', 'L', 'R', 'E', 'C'};
 constexpr std::uint8_t kSteerMask = 0x03;
@@ -28,8 +49,8 @@ public:
         for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
-    void F64(double v) { U64(std::bit_cast<std::uint64_t>(v)); }
+    void F32(float v) { U32(BitsOf(v)); }
+    void F64(double v) { U64(BitsOf(v)); }
     std::vector<std::uint8_t> out;
 };
 
@@ -49,8 +70,8 @@ public:
         return lo | (hi << 32);
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-    float F32() { return std::bit_cast<float>(U32()); }
-    double F64() { return std::bit_cast<double>(U64()); }
+    float F32() { return FloatOf(U32()); }
+    double F64() { return DoubleOf(U64()); }
 
 private:
     bool Take(std::size_t n) {
@@ -106,6 +127,7 @@ std::vector<std::uint8_t> FlightRecord::Encode() const {
     w.U64(random.state);
     w.U64(random.inc);
     w.F64(startClock);
+    w.F64(startFixedClock);
     w.F32(start.MaxHealth);
     w.I32(start.HealthAddValue);
     w.I32(start.MaxFuel);
@@ -165,6 +187,7 @@ std::optional<FlightRecord> FlightRecord::Decode(const std::uint8_t* bytes, std:
     rec.random.state = r.U64();
     rec.random.inc = r.U64();
     rec.startClock = r.F64();
+    rec.startFixedClock = r.F64();
     FlightStartValues& s = rec.start;
     s.MaxHealth = r.F32();
     s.HealthAddValue = r.I32();
@@ -192,7 +215,8 @@ std::optional<FlightRecord> FlightRecord::Decode(const std::uint8_t* bytes, std:
         return std::nullopt;
     }
     const bool startOk = (withAd == 0 || withAd == 1) && SaneStart(s) && std::isfinite(rec.startClock) &&
-                         rec.startClock >= 0.0 && rec.startClock < 1.0e9;
+                         rec.startClock >= 0.0 && rec.startClock < 1.0e9 && std::isfinite(rec.startFixedClock) &&
+                         rec.startFixedClock <= rec.startClock && rec.startFixedClock > rec.startClock - 1.0;
     if (!startOk) {
         whyNot = "a flight record with start values no flight has";
         return std::nullopt;

@@ -5,8 +5,8 @@
 // Fed back frame by frame, a record flies the same flight again to the last digit; its poses
 // are the path of the ghost that later flights race.
 //
-// On disk (little-endian): "SKYFLREC", a version, the start, the figures the tally showed, the
-// frame count, the frames (17 bytes each) and a CRC-32 of everything before it.
+// On disk (little-endian): "SKYFLREC", a version, the generator, the two clocks, the start values, the figures the
+// tally showed, the frame count, the frames (17 bytes each) and a CRC-32 of everything before it.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -57,12 +57,13 @@ struct FlightFrame {
 struct FlightRecord {
     static constexpr std::uint32_t kVersion = 1;
     static constexpr std::size_t kFrameBytes = 17;
-    static constexpr std::size_t kHeaderBytes = 8 + 4 + 8 + 8 + 8 + 13 * 4 + 5 * 4 + 4;
+    static constexpr std::size_t kHeaderBytes = 8 + 4 + 8 + 8 + 8 + 8 + 13 * 4 + 5 * 4 + 4;
     // Several hours of frames; anything larger is not a record of ours.
     static constexpr std::size_t kMaxFrames = 2'000'000;
 
     engine::Random::State random{};
-    double startClock = 0.0;
+    double startClock = 0.0;       // the game clock at the flight's start
+    double startFixedClock = 0.0;  // and the time of the last physics step then
     FlightStartValues start;
     FlightFigures figures;
     std::vector<FlightFrame> frames;
@@ -73,7 +74,7 @@ struct FlightRecord {
     static std::optional<FlightRecord> Decode(const std::uint8_t* bytes, std::size_t size, std::string& whyNot);
     bool operator==(const FlightRecord& o) const {
         return random.state == o.random.state && random.inc == o.random.inc && startClock == o.startClock &&
-               start == o.start && figures == o.figures && frames == o.frames;
+               startFixedClock == o.startFixedClock && start == o.start && figures == o.figures && frames == o.frames;
     }
 };
 

@@ -55,7 +55,7 @@ void FlightSession::BeginScene() {
         current_ = std::move(*queued_);
         queued_.reset();
         engine::Random::SetState(current_.random);
-        engine::World::SetClock(current_.startClock);
+        engine::World::SetClock(current_.startClock, current_.startFixedClock);
         return;
     }
     mode_ = Mode::Recording;
@@ -63,10 +63,9 @@ void FlightSession::BeginScene() {
     current_.frames.reserve(kReservedFrames);
     current_.random = engine::Random::GetState();
     current_.startClock = engine::World::Clock();
+    current_.startFixedClock = engine::World::FixedClock();
     current_.figures = {};
     current_.start = {};
-    // The physics steps counted from the flight's start, as a replay of it will count them.
-    engine::World::SetClock(current_.startClock);
 }
 
 void FlightSession::EndScene() {

@@ -15,6 +15,7 @@ std::vector<std::uint8_t> SampleBytes() {
     FlightRecord r;
     r.random = {12345, 67891};
     r.startClock = 2.5;
+    r.startFixedClock = 2.48;
     r.start = {.MaxHealth = 5,
                .HealthAddValue = 3,
                .MaxFuel = 127,

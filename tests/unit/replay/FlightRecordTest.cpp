@@ -22,6 +22,7 @@ FlightRecord SampleRecord(int frames, std::int32_t maxHeight = 42) {
     FlightRecord r;
     r.random = {0x0123456789abcdefULL, 0x1111111111111111ULL | 1u};
     r.startClock = 3.75;
+    r.startFixedClock = 3.74;
     r.start = {.MaxHealth = 5,
                .HealthAddValue = 3,
                .MaxFuel = 127,
@@ -103,7 +104,7 @@ TEST(FlightRecord, ACutOrLengthenedFileIsRefused) {
 
 TEST(FlightRecord, ValuesNoFlightHasAreRefusedEvenWithAGoodChecksum) {
     const size_t firstFrame = FlightRecord::kHeaderBytes;
-    const size_t maxHealth = 8 + 4 + 24;
+    const size_t maxHealth = 8 + 4 + 32;
     const size_t withAd = maxHealth + 12 * 4;
     struct Case {
         const char* what;
@@ -121,6 +122,7 @@ TEST(FlightRecord, ValuesNoFlightHasAreRefusedEvenWithAGoodChecksum) {
         {"a health too large to count", [](auto& b, size_t, size_t h, size_t) { PutF32(b, h, 3.0e38f); },
          "start values"},
         {"a start flag that is no flag", [](auto& b, size_t, size_t, size_t a) { b[a] = 7; }, "start values"},
+        {"a physics step after the clock", [](auto& b, size_t, size_t h, size_t) { b[h - 1] = 0x7F; }, "start values"},
     };
     const std::vector<std::uint8_t> good = SampleRecord(3).Encode();
     for (const Case& c : cases) {
