@@ -89,6 +89,7 @@ test('a flight watched again on the records screen ends with the same figures', 
   await tapButton(page, cdp, 'BestFlightWatch.OnClick_Watch');
   await until(page, 'the replay', () => window.skyward.dump('scene').index === 4);
   const watched = await tallyAtTheEnd(page);
+  t.diagnostic(`flown ${JSON.stringify(flown)}, watched ${JSON.stringify(watched)}`);
   assert.deepEqual(watched, flown, 'the replay ends with the flight\'s figures');
   assert.equal((await dump(page, 'GLB_PlayerInfo')).TotalCoins, coins, 'watching earns no coins');
 
