@@ -10,6 +10,7 @@ SIM = sys.argv[1]
 WORK = tempfile.mkdtemp()
 
 # The same moments of flight time in both flights: each script starts its flight identically.
+# The steered one is paused once after its last rocket dump: a paused frame moves nothing.
 START = "frames 2\nclick WS_MenuMain.On_StartGame\nwait 0.32\n"
 STEERED = START + """wait 2
 press 0.2 0.5
@@ -30,7 +31,16 @@ release
 dump rocket
 wait 3
 dump rocket
-wait 40
+wait 2
+key escape down
+frames 1
+key escape up
+wait 1
+key escape down
+frames 1
+key escape up
+dump scene
+wait 38
 dump GP_PanelMenu
 dump GLB_PlayerInfo
 dump GLB_Records
@@ -99,6 +109,8 @@ panel = dumps(first, "GP_PanelMenu")[0]
 record = os.path.join(data, "best-flight.rec")
 if not os.path.isfile(record):
     fail("the flight left no best-flight.rec")
+if dumps(first, "scene")[0]["timeScale"] != 1:
+    fail("the flight was not resumed after its pause")
 if len({(r["x"], r["rotation"]) for r in rockets}) < 3:
     fail(f"the first flight was not steered: {rockets}")
 
