@@ -42,7 +42,8 @@ const FlightRecord* FlightRecordFile::Best() {
 bool FlightRecordFile::OfferFlight(const FlightRecord& record) {
     const FlightRecord* kept = Best();
     if (kept && record.figures.MaxHeight <= kept->figures.MaxHeight) return false;
-    if (!writable_) return false;
+    // A flight of many hours is more than a record holds: it is not kept rather than kept unreadable.
+    if (!writable_ || record.frames.empty() || record.frames.size() > FlightRecord::kMaxFrames) return false;
     if (!DataFiles::WriteAtomic(Path(), record.Encode())) return false;
     best_ = record;
     return true;
