@@ -98,7 +98,8 @@ bool SaneStart(const FlightStartValues& s) {
 }
 
 bool SaneFrame(const FlightFrame& f) {
-    return InRange(f.step, 0.0f, kLongestStep) && f.step > 0.0f && InRange(f.x, -kFarthest, kFarthest) &&
+    // A step of 0 is a paused frame.
+    return InRange(f.step, 0.0f, kLongestStep) && InRange(f.x, -kFarthest, kFarthest) &&
            InRange(f.y, -kFarthest, kFarthest) && std::isfinite(f.rotation);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One flight as it was flown: everything that shaped it from the scene's first frame (the
-// generator's state, the game clock, the values the rocket started with) and, for every frame
-// that moved the clock, its time step, the steering held and where the rocket was at its end.
+// generator's state, the game clock, the values the rocket started with) and, for every frame,
+// its time step, the steering held and where the rocket was at its end (a pause is kept as one
+// frame of step 0: the frames after it see nothing new).
 // Fed back frame by frame, a record flies the same flight again to the last digit; its poses
 // are the path of the ghost that later flights race.
 //
@@ -46,7 +47,7 @@ struct FlightFigures {
 };
 
 struct FlightFrame {
-    float step = 0.0f;  // the scaled game-time step the frame ran
+    float step = 0.0f;  // the scaled game-time step the frame ran (0 while paused)
     Steer steer = Steer::None;
     bool flame = false;                         // the rocket's flame showed at the frame's end
     bool rocketActive = false;                  // false once the rocket has exploded

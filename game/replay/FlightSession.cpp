@@ -31,13 +31,17 @@ Steer FlightSession::SteerNow() {
 
 float FlightSession::OnStep(float scaledDeltaTime) {
     framePending_ = false;
-    if (mode_ == Mode::Recording && !ended_ && scaledDeltaTime > 0.0f) {
-        // A paused frame moves nothing in the flight: only frames that move the clock are kept.
-        pending_ = FlightFrame{.step = scaledDeltaTime, .steer = LiveSteer()};
-        framePending_ = true;
-    } else if (mode_ == Mode::Replaying) {
-        // While paused (the window lost the focus) the replay waits.
-        if (scaledDeltaTime <= 0.0f || cursor_ >= current_.frames.size()) return scaledDeltaTime;
+    if (mode_ == Mode::Recording && !ended_) {
+        // The first paused frame is kept: its updates see where the last frame's end left the
+        // camera and may act on it. Further paused frames see nothing new and are left out, so
+        // a long pause costs one frame.
+        const bool pausedBefore = !current_.frames.empty() && current_.frames.back().step <= 0.0f;
+        if (scaledDeltaTime > 0.0f || !pausedBefore) {
+            pending_ = FlightFrame{.step = scaledDeltaTime > 0.0f ? scaledDeltaTime : 0.0f, .steer = LiveSteer()};
+            framePending_ = true;
+        }
+    } else if (mode_ == Mode::Replaying && cursor_ < current_.frames.size()) {
+        // Every frame of a replay is one recorded frame, whatever the clock would have run.
         pending_ = current_.frames[cursor_++];
         framePending_ = true;
         return pending_.step;

@@ -39,7 +39,7 @@ FlightRecord SampleRecord(int frames, std::int32_t maxHeight = 42) {
     r.figures = {.MaxHeight = maxHeight, .CoinsCollected = 57, .EnemiesHit = 3, .DamageTaken = 4, .FlightTime = 21};
     const Steer steers[] = {Steer::None, Steer::Left, Steer::Right, Steer::Middle};
     for (int i = 0; i < frames; ++i)
-        r.frames.push_back({.step = 1.0f / 60.0f + static_cast<float>(i % 3) * 0.001f,
+        r.frames.push_back({.step = i == 2 ? 0.0f : 1.0f / 60.0f + static_cast<float>(i % 3) * 0.001f,  // 0: paused
                             .steer = steers[i % 4],
                             .flame = i % 2 == 0,
                             .rocketActive = i + 1 < frames,
@@ -113,7 +113,7 @@ TEST(FlightRecord, ValuesNoFlightHasAreRefusedEvenWithAGoodChecksum) {
     };
     const Case cases[] = {
         {"a newer version", [](auto& b, size_t, size_t, size_t) { b[8] = 2; }, "newer version"},
-        {"a step of 0", [](auto& b, size_t f, size_t, size_t) { PutF32(b, f, 0.0f); }, "frame"},
+        {"a step backwards", [](auto& b, size_t f, size_t, size_t) { PutF32(b, f, -0.01f); }, "frame"},
         {"a step longer than a frame can be", [](auto& b, size_t f, size_t, size_t) { PutF32(b, f, 0.5f); }, "frame"},
         {"a NaN position",
          [](auto& b, size_t f, size_t, size_t) { PutF32(b, f + 5, std::numeric_limits<float>::quiet_NaN()); }, "frame"},
