@@ -214,7 +214,7 @@ TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         std::string error;
-        char taken = DataFiles::ClaimFolder(error) ? 'y' : 'n';
+        char taken = DataFiles::ClaimFolder(error) == DataFiles::Claim::Ours ? 'y' : 'n';
         if (write(ready[1], &taken, 1) != 1) _exit(1);
         pause();
         _exit(0);
@@ -229,7 +229,7 @@ TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
     const auto lockChanged = std::filesystem::last_write_time(folder.path + "/" + engine::InstanceLock::kFileName);
 
     std::string error;
-    EXPECT_FALSE(DataFiles::ClaimFolder(error));
+    EXPECT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::HeldElsewhere);
     EXPECT_NE(error.find("another running instance"), std::string::npos) << error;
     EXPECT_EQ(folder.Names(), before) << "the second instance removes nothing and adds nothing";
     EXPECT_EQ(std::filesystem::last_write_time(folder.path + "/" + engine::InstanceLock::kFileName), lockChanged);
@@ -239,7 +239,7 @@ TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
     waitpid(holder, nullptr, 0);
     close(ready[0]);
     close(ready[1]);
-    EXPECT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    EXPECT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Ours) << error;
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{engine::InstanceLock::kFileName, "player.sav"}));
     std::vector<std::uint8_t> kept;
     ASSERT_TRUE(DataFiles::ReadAll(path, kept, 10));
@@ -269,7 +269,7 @@ TEST_F(DataFilesTest, AClaimSweepsOnlyTheTemporariesOfWritersThatAreGone) {
 
     DataFiles::SetFolder(folder.path);
     std::string error;
-    ASSERT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    ASSERT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Ours) << error;
     kept.push_back(engine::InstanceLock::kFileName);
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(folder.Names(), kept);
