@@ -149,7 +149,9 @@ DataFiles::ReadResult DataFiles::ReadOnce(const std::string& path, std::vector<s
     struct stat link {};
     if (::lstat(path.c_str(), &link) != 0) {
         whyNot = std::strerror(errno);
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
+        // A name the system cannot even hold names no file.
+        const bool none = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
+        return none ? ReadResult::Missing : ReadResult::Failed;
     }
     // Opening never waits: a named pipe or a device planted at the path would otherwise hold the
     // game before its first frame. Whether it is a regular file is asked of the opened
