@@ -187,6 +187,32 @@ def check_row(sim, base, good, seed, name, target, plant):
     return errors
 
 
+def check_save_notice(sim, base):
+    """A save that cannot be made is told on screen: a damaged options file that cannot be moved
+    aside (every copy's name is taken) keeps every options save from going through."""
+    folder = tempfile.mkdtemp(dir=base)
+    with open(os.path.join(folder, "options.sav"), "wb") as f:
+        f.write(b"damaged")
+    for n in range(1, 1001):
+        open(os.path.join(folder, f"options.sav.unreadable-{n}"), "wb").close()
+    script = "frames 2\nclick WS_MenuMain.On_Music_Manage\nframes 2\ndump ui\nwait 8\ndump ui\nquit\n"
+    done = subprocess.run([sim, "--data-dir", folder, "-"], input=script, capture_output=True, text=True,
+                          timeout=TIMEOUT)
+    if done.returncode != 0:
+        return [f"exit {done.returncode}: {done.stderr.strip()[-400:]}"]
+    dumps = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    shown = [[t["text"] for t in d["texts"] if t["text"].startswith("Progress could not be saved")] for d in dumps]
+    errors = []
+    if shown[0] != ["Progress could not be saved: the folder holds too many set-aside copies of options.sav"]:
+        errors.append(f"the notice after the failed save: {shown[0]}")
+    if shown[1]:
+        errors.append("the notice is still up after eight seconds")
+    with open(os.path.join(folder, "options.sav"), "rb") as f:
+        if f.read() != b"damaged":
+            errors.append("the damaged options file was saved over")
+    return errors
+
+
 def check_second_instance(sim, base):
     folder = tempfile.mkdtemp(dir=base)
     first = subprocess.Popen([sim, "--data-dir", folder, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -241,12 +267,15 @@ def main():
             for error in errors:
                 print("       " + error)
             failed += bool(errors)
-        errors = check_second_instance(sim, base)
-        print(("ok     " if not errors else "FAILED ") + "a second driver on a folder in use")
-        for error in errors:
-            print("       " + error)
-        failed += bool(errors)
-        total = len(ROWS) + 1
+        checks = [(check_second_instance, "a second driver on a folder in use"),
+                  (check_save_notice, "a save that cannot be made is told on screen")]
+        for check, name in checks:
+            errors = check(sim, base)
+            print(("ok     " if not errors else "FAILED ") + name)
+            for error in errors:
+                print("       " + error)
+            failed += bool(errors)
+        total = len(ROWS) + len(checks)
         print(f"{total - failed} passed, {failed} failed")
         return 1 if failed else 0
     finally:
