@@ -32,9 +32,10 @@ int OpenLockFile(const std::string& path, std::string& detail) {
             detail = "cannot open " + path + ": " + std::strerror(errno);
             return -1;
         }
-        // Not a plain file: put a fresh one in its place.
+        // Not a plain file: put a fresh one in its place. A plain file there by now is another
+        // instance's, made a moment ago: it is opened (and found locked), never removed.
         struct stat there {};
-        if (::lstat(path.c_str(), &there) == 0) {
+        if (::lstat(path.c_str(), &there) == 0 && !S_ISREG(there.st_mode)) {
             int removed = S_ISDIR(there.st_mode) ? ::rmdir(path.c_str()) : ::unlink(path.c_str());
             if (removed != 0 && errno != ENOENT) {
                 detail = "cannot replace " + path + ", which is not a plain file: " + std::strerror(errno);
