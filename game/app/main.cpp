@@ -3,10 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/App.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFiles.h"
@@ -14,6 +17,9 @@
 #include "game/app/AssetCheck.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameStartup.h"
+#include "game/core/_Mix.h"
+#include "game/replay/FlightRecordFile.h"
+#include "game/replay/FlightSession.h"
 
 #ifndef SKYWARD_VERSION
 #define SKYWARD_VERSION "unknown"
@@ -25,6 +31,7 @@ namespace {
 struct Launch {
     bool help = false;
     bool version = false;
+    std::string replayPath;  // a flight record to play in the window, then on to the main menu
 };
 
 // One row per option; --help lists them in this order.
@@ -32,6 +39,8 @@ std::vector<CommandOption> LaunchOptions(Launch& launch) {
     return {
         {"--help", "", "show this help and exit", [&launch](const std::string&) { launch.help = true; }},
         {"--version", "", "show the version and exit", [&launch](const std::string&) { launch.version = true; }},
+        {"--replay", "FILE", "play the flight record FILE, then go on to the main menu",
+         [&launch](const std::string& file) { launch.replayPath = file; }},
     };
 }
 
@@ -91,6 +100,21 @@ void ReportAlreadyRunning() {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyward is already running", message.c_str(), nullptr);
 }
 
+// A record that cannot be replayed is said so, and nothing starts.
+void ReportUnplayable(const std::string& path, const std::string& why) {
+    std::string message = "This flight cannot be replayed:\n" + path + "\n\nIt is " + why + ".";
+    std::fprintf(stderr, "skyward: %s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyward", message.c_str(), nullptr);
+}
+
+// Said the same way when the folder cannot be used at all (no home, or no lock to be had there).
+void ReportCannotSave(const std::string& why) {
+    std::string message = "Skyward cannot keep your progress, so it does not start.\n\n" + why +
+                          "\n\nFix that folder (or HOME) and start the game again.";
+    std::fprintf(stderr, "skyward: %s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skyward cannot save", message.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,16 +143,31 @@ int main(int argc, char** argv) {
         Report("Skyward cannot start", problem, "Reinstall the game, or point SKYWARD_ASSET_DIR at its assets.");
         return 1;
     }
+    std::optional<FlightRecord> replay;
+    if (!launch.replayPath.empty()) {
+        std::string whyNot;
+        replay = FlightRecordFile::ReadFile(launch.replayPath, whyNot);
+        if (!replay) {
+            ReportUnplayable(launch.replayPath, whyNot);
+            return 2;
+        }
+    }
     // The data folder is ours before anything is read from it or a window opens.
     std::string error;
-    if (!engine::DataFiles::ClaimFolder(error)) {
-        ReportAlreadyRunning();
-        return 1;
+    switch (engine::DataFiles::ClaimFolder(error)) {
+        case engine::DataFiles::Claim::Ours: break;
+        case engine::DataFiles::Claim::HeldElsewhere: ReportAlreadyRunning(); return 1;
+        case engine::DataFiles::Claim::Unusable: ReportCannotSave(error); return 1;
     }
     engine::AppOptions appOptions;
     if (!engine::App::Init(appOptions)) return 1;
     engine::SetWindowIconFromSvg(engine::App::window(), engine::AssetFolder() + "/icon.svg");
     StartGame();
+    if (replay) {
+        // The main menu's first frame creates the services; its end loads the replay.
+        FlightSession::QueueReplay(std::move(*replay), _Mix::scene_MenuMain);
+        engine::World::LoadScene(_Mix::scene_GamePlay);
+    }
     engine::App::Run();
     StopGame();
     engine::App::Shutdown();
