@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PadEvents.h"
 
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/Browser.h"
@@ -41,6 +42,8 @@ void Vibration::Vibrate() {
     // A phone's browser vibrates the phone itself.
     if (Browser::Vibrate(kLengthMs)) return;
 #endif
+    // The pad in the player's hands, where it has a motor; else the first haptic device.
+    if (PadEvents::Rumble(kStrength, kLengthMs)) return;
     if (OpenDevice()) {
         if (SDL_HapticRumblePlay(g_haptic, kStrength, kLengthMs) == 0) return;
         // Unplugged, most likely: look for a device again next time.

@@ -10,6 +10,7 @@
 
 #include "ScriptRunner.h"
 #include "StopOnSignals.h"
+#include "VirtualPad.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/App.h"
@@ -35,6 +36,10 @@ constexpr const char* kHelp =
     "  press X Y, release           the pointer, at window fractions from the top-left\n"
     "  key NAME down|up             left right up down escape enter tab shift pageup pagedown\n"
     "                               home end\n"
+    "  pad BUTTON down|up           a b start dpad-left dpad-right dpad-up dpad-down\n"
+    "                               leftshoulder rightshoulder, on a virtual gamepad\n"
+    "  pad axis leftx|lefty V       the left stick, V from -1 to 1 (y down)\n"
+    "  pad plug, pad unplug         the pad plugged in (done by its first use) or pulled out\n"
     "  wheel N [X Y]                mouse-wheel notches, positive away from the player\n"
     "  click HANDLER [ARG]          the button bound to it (scrolled into view first)\n"
     "  place rocket X Y             moves the rocket, keeping its velocity and rotation\n"
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
     ScriptRunner runner(opts, std::cout, std::cerr);
     ScriptRunner::Result result = runner.Run(*script);
     StopGame();
+    VirtualPad::Shutdown();
     engine::App::Shutdown();
     if (tempData) {
         std::error_code ec;

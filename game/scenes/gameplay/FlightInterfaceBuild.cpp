@@ -118,7 +118,7 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
                                                                 .fontSize = 170});
 
     // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
-    // Escape and P press it too.
+    // Escape, P and a pad's Start press it too.
     Button& pauseButton = UiBuild::AddButton(hud.transform(), {.name = "btnPause",
                                                                .sprite = "hud_pause.svg",
                                                                .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
@@ -129,6 +129,7 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
                                                                .onClick = [&pause] { pause.OnClick_Pause(); }});
     pauseButton.hasShortcut = true;
     pauseButton.shortcut = Key::Escape;
+    pauseButton.alsoShortcut = Key::Pause;
     display.gobjFlightHud = &hud;
     return {&hud, &pauseButton.gameObject()};
 }
