@@ -104,31 +104,43 @@ bool App::OpenWindow(const AppOptions& options) {
     }
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
-    if (fullscreen && SDL_SetWindowFullscreen(window_, kFullscreenFlag) != 0)
-        LogInfo("fullscreen failed: %s", SDL_GetError());
+    startFullscreen_ = fullscreen;
     return true;
+}
+
+void App::SetFullscreen(bool on) {
+    if (on) {
+        // The window itself is made borderless and as large as its display first: that is what
+        // fullscreen looks like where no window manager takes SDL's request (a bare X server, a
+        // kiosk), and a window manager that does take it starts from the same place.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(window_, kFullscreenFlag) != 0) LogInfo("fullscreen failed: %s", SDL_GetError());
+    } else {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0) LogInfo("leaving fullscreen failed: %s", SDL_GetError());
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    UpdateDrawableSize();
+    forceRedraw_ = true;
 }
 
 bool App::fullscreen() { return window_ && (SDL_GetWindowFlags(window_) & kFullscreenFlag) == kFullscreenFlag; }
 
 void App::ToggleFullscreen() {
     if (!window_) return;
-    const bool leaving = fullscreen();
-    if (!leaving) {
+    const bool entering = !fullscreen();
+    if (entering) {
         // The place to come back to, and to remember while fullscreen.
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
     }
-    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : kFullscreenFlag) != 0) {
-        LogInfo("fullscreen toggle failed: %s", SDL_GetError());
-        return;
-    }
-    if (leaving) {
-        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
-        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
-    }
-    UpdateDrawableSize();
-    forceRedraw_ = true;
+    SetFullscreen(entering);
 }
 
 void App::RememberWindow() {
@@ -184,6 +196,8 @@ bool App::Init(const AppOptions& options) {
         SDL_RendererInfo info{};
         if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // Only now: a renderer may make the window anew (for OpenGL), at its first place and size.
+        if (renderer_ && startFullscreen_) SetFullscreen(true);
     }
     if (!renderer_) {
         LogError("no renderer: %s", SDL_GetError());

@@ -53,6 +53,7 @@ private:
     static void UpdateDrawableSize();
     static bool OpenWindow(const AppOptions& options);
     static void RememberWindow();
+    static void SetFullscreen(bool on);
     static void UpdatePointerVisibility();
 
     static inline SDL_Window* window_ = nullptr;
@@ -66,6 +67,7 @@ private:
     static inline bool forceRedraw_ = true;  // the window needs a full frame whatever changed
     static inline unsigned long long lastSignature_ = 0;
     static inline PixelRect windowed_;  // the window's place the last time it was not fullscreen
+    static inline bool startFullscreen_ = false;
     static inline bool pointerHidesForKeys_ = false;
     static inline bool pointerHidden_ = false;
 };

@@ -23,14 +23,24 @@ void ReportAlreadyRunning() {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    engine::AppOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fullscreen" || arg == "--windowed") {
+            // Either way from the start, whatever the window was when it was last closed.
+            options.fullscreen = arg == "--fullscreen";
+        } else {
+            std::fprintf(stderr, "skyward: unknown option %s\nusage: skyward [--fullscreen | --windowed]\n", argv[i]);
+            return 2;
+        }
+    }
     // The data folder is ours before anything is read from it or a window opens.
     std::string error;
     if (!engine::DataFiles::ClaimFolder(error)) {
         ReportAlreadyRunning();
         return 1;
     }
-    engine::AppOptions options;
     if (!engine::App::Init(options)) return 1;
     StartGame();
     engine::App::Run();
