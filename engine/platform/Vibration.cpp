@@ -38,12 +38,12 @@ bool Vibration::OpenDevice() {
 
 void Vibration::Vibrate() {
     ++count_;
+    // The pad in the player's hands first, where it has a motor (a desktop browser may claim to
+    // vibrate a device that has no motor); then the phone itself, or the first haptic device.
+    if (PadEvents::Rumble(kStrength, kLengthMs)) return;
 #ifdef __EMSCRIPTEN__
-    // A phone's browser vibrates the phone itself.
     if (Browser::Vibrate(kLengthMs)) return;
 #endif
-    // The pad in the player's hands, where it has a motor; else the first haptic device.
-    if (PadEvents::Rumble(kStrength, kLengthMs)) return;
     if (OpenDevice()) {
         if (SDL_HapticRumblePlay(g_haptic, kStrength, kLengthMs) == 0) return;
         // Unplugged, most likely: look for a device again next time.

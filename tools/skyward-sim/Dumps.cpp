@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SceneryCommands.h"
+#include "VirtualPad.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -185,6 +186,7 @@ const DumpTarget kDumpTargets[] = {
     {"files",   DumpFiles},
     {"camera",  DumpCamera},
     {"blips",   DumpBlips},
+    {"pad",     VirtualPad::Dump},
 };
 // clang-format on
 

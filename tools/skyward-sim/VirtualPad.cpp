@@ -17,6 +17,13 @@ constexpr Uint16 kProduct = 0x0001;
 constexpr const char* kOnlyThisPad = "0x5357/0x0001";
 
 SDL_Joystick* g_joystick = nullptr;
+int g_rumbles = 0;
+
+// The pad has a motor: the game's rumbles are counted.
+int CountRumble(void*, Uint16 low, Uint16 high) {
+    if (low > 0 || high > 0) ++g_rumbles;
+    return 0;
+}
 
 struct ButtonName {
     const char* name;
@@ -66,6 +73,7 @@ bool Plug(std::string& error) {
     desc.vendor_id = kVendor;
     desc.product_id = kProduct;
     desc.name = "Skyward driver pad";
+    desc.Rumble = CountRumble;
     const int index = SDL_JoystickAttachVirtualEx(&desc);
     if (index < 0) {
         error = std::string("no virtual pad: ") + SDL_GetError();
@@ -165,6 +173,11 @@ void VirtualPad::Deliver() {
         for (int i = 0; i < n; ++i) engine::PadEvents::Handle(events[i]);
     // The joystick layer's own copies of them: nobody reads those.
     SDL_FlushEvents(SDL_JOYAXISMOTION, SDL_JOYBATTERYUPDATED);
+}
+
+void VirtualPad::Dump(JsonValue& out) {
+    out.Set("plugged", g_joystick != nullptr);
+    out.Set("rumbles", g_rumbles);
 }
 
 void VirtualPad::Shutdown() {

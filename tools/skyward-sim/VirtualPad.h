@@ -4,6 +4,8 @@
 // plugged in the first time a script uses it.
 #include <string>
 
+#include "JsonValue.h"
+
 class VirtualPad {
 public:
     // `pad BUTTON down|up`, `pad axis leftx|lefty V`, `pad plug`, `pad unplug`; the words after
@@ -13,4 +15,6 @@ public:
     // Hands SDL's controller events of the moment to the game (before every frame).
     static void Deliver();
     static void Shutdown();
+    // `dump pad`: `plugged`, and `rumbles`, how often the game has rumbled it.
+    static void Dump(JsonValue& out);
 };

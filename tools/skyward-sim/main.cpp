@@ -46,8 +46,8 @@ constexpr const char* kHelp =
     "  ads loaded|fail|close-early  what the next rewarded video does\n"
     "  restart                      the game closed and opened again on the same data folder\n"
     "  dump TARGET, expect TARGET KEY OP VALUE, screenshot FILE.png, quit\n"
-    "Dump targets: scene, rocket, ui, spawned, files, camera, blips, or a component or service\n"
-    "by its class name.\n"
+    "Dump targets: scene, rocket, ui, spawned, files, camera, blips, pad, or a component or\n"
+    "service by its class name.\n"
     "Exit codes: 0 done, 1 an expectation failed, 2 a bad option or script line, 128+N stopped by\n"
     "signal N (Ctrl-C, SIGTERM).\n";
 
