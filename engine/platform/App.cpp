@@ -178,7 +178,11 @@ bool App::Init(const AppOptions& options) {
         LogError("SDL_Init failed: %s", SDL_GetError());
         return false;
     }
-    if (!headless_) SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    if (!headless_) {
+        // Apart: a platform without haptics (a browser) still has gamepads.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) LogInfo("no gamepads: %s", SDL_GetError());
+        SDL_InitSubSystem(SDL_INIT_HAPTIC);
+    }
     if (TTF_Init() != 0) LogError("TTF_Init failed: %s", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
 
