@@ -5,14 +5,23 @@
 
 #include <string>
 
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/web/Browser.h"
 #include "game/app/GameStartup.h"
+#include "game/core/_Mix.h"
 
 namespace {
 // Where the data folder lives in the page's file system (the mount point of the stored files).
 constexpr const char* kDataFolder = "/save";
+
+// The screen stays on while a flight runs (not while it is paused, nor in the menus).
+void FollowFlight() {
+    engine::Browser::KeepAwake(engine::World::ActiveSceneIndex() == _Mix::scene_GamePlay &&
+                               engine::Time::timeScale > 0.0f);
+}
 
 void StartWhenSavesAreLoaded() {
     // As on the desktop, the folder is claimed before anything is read from it. A page's lock
@@ -24,6 +33,7 @@ void StartWhenSavesAreLoaded() {
         return;
     }
     StartGame();
+    engine::Browser::SetAfterFrame(FollowFlight);
     engine::App::Run();
 }
 }  // namespace

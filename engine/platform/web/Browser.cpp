@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 
 // Defined in browser.js, linked into the page's script.
@@ -12,6 +13,7 @@ void skyward_first_frame();
 void skyward_quit();
 void skyward_fail(const char* why);
 int skyward_vibrate(unsigned ms);
+void skyward_keep_awake(int on);
 }
 
 namespace engine::Browser {
@@ -21,6 +23,8 @@ void (*g_frame)(float) = nullptr;
 bool (*g_quitRequested)() = nullptr;
 double g_lastMs = 0.0;
 bool g_firstFrameDone = false;
+void (*g_afterFrame)() = nullptr;
+int g_keepAwake = -1;  // not yet told
 
 void LoopBody() {
     double now = emscripten_get_now();
@@ -29,6 +33,7 @@ void LoopBody() {
     float dt = g_lastMs > 0.0 ? static_cast<float>((now - g_lastMs) / 1000.0) : 1.0f / 60.0f;
     g_lastMs = now;
     g_frame(dt);
+    if (g_afterFrame) g_afterFrame();
     if (!g_firstFrameDone) {
         g_firstFrameDone = true;
         skyward_first_frame();
@@ -55,8 +60,20 @@ void RunMainLoop(void (*frame)(float dt), bool (*quitRequested)()) {
     emscripten_set_main_loop(LoopBody, 0, 0);
 }
 
+void SetAfterFrame(void (*afterFrame)()) { g_afterFrame = afterFrame; }
+
+void KeepAwake(bool on) {
+    if (g_keepAwake == static_cast<int>(on)) return;
+    g_keepAwake = static_cast<int>(on);
+    skyward_keep_awake(g_keepAwake);
+}
+
 bool Vibrate(unsigned ms) { return skyward_vibrate(ms) != 0; }
 
 void Fail(const char* why) { skyward_fail(why); }
 
 }  // namespace engine::Browser
+
+// The page calls this when the player can no longer play as the game expects (a phone turned on
+// its side): as when the tab is hidden, held input lets go and a flight pauses itself.
+extern "C" EMSCRIPTEN_KEEPALIVE void skyward_look_away() { engine::App::OnFocusLost(); }
