@@ -43,4 +43,20 @@ EMSCRIPTEN_KEEPALIVE const char* skyward_button(const char* handler) {
     out.Set("y", (static_cast<float>(view.y + view.h) - centre.y) / density);
     return Answer(out);
 }
+
+// The game view and the drawable it sits in, in drawable pixels ({"view":{x,y,w,h},"drawable":{..}}).
+EMSCRIPTEN_KEEPALIVE const char* skyward_view() {
+    auto rect = [](engine::PixelRect r) {
+        JsonValue out = JsonObject{};
+        out.Set("x", r.x);
+        out.Set("y", r.y);
+        out.Set("w", r.w);
+        out.Set("h", r.h);
+        return out;
+    };
+    JsonValue out = JsonObject{};
+    out.Set("view", rect(engine::Screen::view()));
+    out.Set("drawable", rect(engine::Screen::drawable()));
+    return Answer(out);
+}
 }

@@ -102,7 +102,13 @@ mergeInto(LibraryManager.library, {
         state.token = null;
       }
       then();
-      return new Promise(function() {});  // held until this tab closes or another takes it
+      // Held until another tab takes it or this page goes away: let go as it unloads, so that a
+      // reload finds it free.
+      // A page brought back from the browser's back-forward cache no longer holds it: start afresh.
+      window.addEventListener('pageshow', function(e) {
+        if (e.persisted) location.reload();
+      });
+      return new Promise(function(release) { window.addEventListener('pagehide', release); });
     };
     var lost = function(e) {
       if (e && e.name === 'AbortError') {
@@ -111,8 +117,15 @@ mergeInto(LibraryManager.library, {
         console.error('Skyward: the saves could not be claimed: ' + e);
       }
     };
-    navigator.locks.request(skywardLocks.held, {ifAvailable: true}, function(lock) {
+    // A reload may ask while the page before it still unloads: one more try a moment later
+    // before the player is told.
+    var tries = 0;
+    var ask = function(lock) {
       if (lock) return hold();
+      if (tries++ === 0) {
+        setTimeout(function() { navigator.locks.request(skywardLocks.held, {ifAvailable: true}, ask).catch(lost); }, 800);
+        return undefined;
+      }
       state.elsewhere = true;
       var playHere = function() {
         state.elsewhere = false;
@@ -124,7 +137,8 @@ mergeInto(LibraryManager.library, {
         playHere();
       }
       return undefined;
-    }).catch(lost);
+    };
+    navigator.locks.request(skywardLocks.held, {ifAvailable: true}, ask).catch(lost);
   },
 
   // Besides the file systems: two helpers SDL's own code calls, which its port would otherwise add.
