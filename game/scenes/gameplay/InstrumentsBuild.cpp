@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CameraOnCanvas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -93,9 +94,10 @@ GP_Radar& BuildRadar(Transform& anchor, GamePlayParts& parts) {
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographicSize = kRadarHalfView;
     // A square in the bottom-left corner of the canvas, however tall the canvas is.
-    const float canvasHeight = Canvas::ReferenceHeight();
-    camera.rect = {kPictureMargin / Canvas::kReferenceWidth, kPictureMargin / canvasHeight,
-                   kPictureSize / Canvas::kReferenceWidth, kPictureSize / canvasHeight};
+    auto& place = eye.AddComponent<CameraOnCanvas>();
+    place.camera = &camera;
+    place.canvasRect = {kPictureMargin, kPictureMargin, kPictureSize, kPictureSize};
+    place.Fit();
     camera.cullingMask = Layers::Mask(Layers::Radar);
     camera.clearWithBackground = false;
     camera.depth = kRadarCameraDepth;
