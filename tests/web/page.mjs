@@ -21,10 +21,11 @@ function browserPath() {
   return found;
 }
 
-// The server and the browser for one test file; `args` are extra Chromium switches.
-export async function launch(t, args = []) {
+// The server and the browser for one test file; `args` are extra Chromium switches, `folder`
+// a copy of the page to serve instead of the built one.
+export async function launch(t, args = [], folder = undefined) {
   assert.ok(existsSync(path.join(site, 'skyward.wasm')), `no page built in ${site}: run scripts/build-web`);
-  const server = await serveSite();
+  const server = await serveSite(folder);
   const browser = await chromium.launch({
     executablePath: browserPath(),
     args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', ...args],

@@ -18,6 +18,14 @@ const coinsOf = async (page) => (await dump(page, 'GLB_PlayerInfo')).TotalCoins;
 test('a phone plays a flight by touch and keeps its progress, in one tab at a time and offline', async (t) => {
   const { server, browser } = await launch(t);
   const context = await browser.newContext(phone);
+  // The phone's vibrator, as the page reaches it.
+  await context.addInitScript(() => {
+    window.vibrations = [];
+    navigator.vibrate = (ms) => {
+      window.vibrations.push(ms);
+      return true;
+    };
+  });
   const problems = [];
   const page = watch(await context.newPage(), problems);
   const finger = await Finger.on(context, page);
@@ -97,6 +105,7 @@ test('a phone plays a flight by touch and keeps its progress, in one tab at a ti
     await until(page, 'the end of the flight', () => window.skyward.dump('rocket').active === false, null, 90000);
     coins = await coinsOf(page);
     assert.ok(coins >= 5, `a flight earns at least the height coins (${coins})`);
+    assert.ok((await page.evaluate(() => window.vibrations)).length >= 1, 'the end of the flight vibrates the phone');
     await until(page, 'the saves to reach IndexedDB', () => {
       const s = window.skyward.storage();
       return s.writes > 0 && s.stored === s.writes && !s.flushing;

@@ -7,10 +7,9 @@ import { fileURLToPath } from 'node:url';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const script = path.resolve(here, '../../scripts/serve-web');
 
-// Resolves { url, close() } once the server listens. SKYWARD_SITE is not followed: serve-web
-// serves the build tree's page.
-export function serveSite() {
-  const server = spawn(script, ['0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+// Resolves { url, close() } once the server listens; `folder` serves another copy of the page.
+export function serveSite(folder) {
+  const server = spawn(script, folder ? ['0', folder] : ['0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let out = '';
     server.on('error', reject);
