@@ -37,7 +37,7 @@ test('the page fits the screens players have', async (t) => {
       } else {
         assert.ok(view.w < drawable.w, `a wide window is boxed: ${JSON.stringify(view)}`);
       }
-      assert.ok(drawable.w <= Math.max(1080, 1080 * drawable.w / view.w) + 1, `the drawing buffer is capped: ${drawable.w}`);
+      assert.ok(view.w <= 1080, `the view needs no more than 1080 pixels across: ${view.w}`);
       const png = readPng(await shot(page, `${screen.name}.png`));
       for (const [where, y] of [['top', 0], ['bottom', png.height - 1]]) {
         assert.ok(blackShare(png, y) < 0.05, `the ${where} row shows the scene, not black`);
@@ -67,6 +67,18 @@ test('the page fits the screens players have', async (t) => {
     assert.equal((await dump(page, 'scene')).timeScale, 0, 'the flight waits for RESUME');
     assert.ok(await page.evaluate(() => window.skyward.button('GP_PauseMenu.OnClick_Resume')), 'the pause panel shows');
     await context.close();
+  });
+
+  await t.test('a phone opened on its side asks to be turned, a desktop window never does', async () => {
+    for (const [options, turned] of [[{ ...phone, viewport: { width: 844, height: 390 } }, true],
+                                     [{ viewport: { width: 844, height: 390 } }, false]]) {
+      const context = await browser.newContext(options);
+      const page = watch(await context.newPage(), problems);
+      await page.goto(server.url + 'index.html');
+      await until(page, 'the game to load', () => window.skyward && window.skyward.firstFrameMs() !== null, null, 60000);
+      assert.equal(await shown(page, 'turn'), turned, options.hasTouch ? 'a phone' : 'a desktop window');
+      await context.close();
+    }
   });
 
   await t.test('without IndexedDB the game plays, with a notice that progress is not kept', async () => {
