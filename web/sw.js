@@ -1,6 +1,7 @@
 // Keeps one build of the page for playing offline. Each build has its own cache, named by a hash
-// of its files (written in by web/finish-site): a new build is fetched whole past the HTTP cache,
-// takes over, and the old build's cache is deleted, so a page never mixes files of two builds.
+// of its files (written in by web/finish-site). A visit that finds a new build fetches it whole
+// past the HTTP cache while it plays the old one; the new build then takes over (from the next
+// load on) and the old build's cache is deleted, so a page never mixes files of two builds.
 'use strict';
 const BUILD = '@BUILD@';
 const CACHE = 'skyward-' + BUILD;
