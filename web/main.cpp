@@ -32,6 +32,7 @@ void StartWhenSavesAreLoaded() {
         engine::Browser::Fail(("the saved progress is in use: " + error).c_str());
         return;
     }
+    engine::Browser::FollowSafeInsets();  // the first scene keeps clear of notches too
     StartGame();
     engine::Browser::SetAfterFrame(FollowFlight);
     engine::App::Run();

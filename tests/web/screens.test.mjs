@@ -50,6 +50,20 @@ test('the page fits the screens players have', async (t) => {
     });
   }
 
+  await t.test('a notch and a home bar are kept clear of the interface', async () => {
+    const context = await browser.newContext(phone);
+    const page = watch(await context.newPage(), problems);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+    await open(page, server.url);
+    const { view, safe } = await page.evaluate(() => window.skyward.view());
+    const perPoint = view.w / phone.viewport.width;
+    assert.ok(Math.abs(safe.y - 34 * perPoint) < 1, `the home bar's height is left free at the bottom: ${safe.y}`);
+    assert.ok(Math.abs(view.h - safe.y - safe.h - 47 * perPoint) < 1, `the notch's at the top: ${JSON.stringify(safe)}`);
+    await shot(page, 'phone-notch.png');
+    await context.close();
+  });
+
   await t.test('a phone on its side shows "turn your phone" and pauses the flight', async () => {
     const context = await browser.newContext(phone);
     const page = watch(await context.newPage(), problems);

@@ -29,6 +29,7 @@ int g_keepAwake = -1;      // not yet told
 SafeInsets g_cssInsets{};  // what the page measured, in CSS pixels
 SafeInsets g_appliedInsets{};
 float g_appliedDensity = 0.0f;
+}  // namespace
 
 // The page's insets in drawable pixels, passed on when they or the density changed.
 void FollowSafeInsets() {
@@ -41,6 +42,8 @@ void FollowSafeInsets() {
     g_appliedInsets = c;
     Screen::SetSafeInsets({c.top * density, c.bottom * density, c.left * density, c.right * density});
 }
+
+namespace {
 
 void LoopBody() {
     double now = emscripten_get_now();
