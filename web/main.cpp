@@ -26,7 +26,8 @@ void FollowFlight() {
 void StartWhenSavesAreLoaded() {
     // As on the desktop, the folder is claimed before anything is read from it. A page's lock
     // always succeeds (flock does nothing in its in-memory file system; each tab has its own),
-    // so this sweeps leftover temporary files and never refuses.
+    // so this sweeps leftover temporary files and never refuses: which tab plays was settled by
+    // the page's Web Lock before the stored files were loaded.
     std::string error;
     if (engine::DataFiles::ClaimFolder(error) != engine::DataFiles::Claim::Ours) {
         engine::Browser::Fail(("the saved progress is in use: " + error).c_str());
