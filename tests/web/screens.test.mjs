@@ -106,6 +106,24 @@ test('the page fits the screens players have', async (t) => {
     await context.close();
   });
 
+  await t.test('without Web Locks the newest tab owns the saves and an older one stops at its next save', async () => {
+    const context = await browser.newContext(phone);
+    await context.addInitScript(() => Object.defineProperty(Navigator.prototype, 'locks', { configurable: true, get: () => undefined }));
+    const older = watch(await context.newPage(), problems);
+    await open(older, server.url);
+    const newer = watch(await context.newPage(), problems);
+    await open(newer, server.url);
+    await older.bringToFront();
+    const before = (await older.evaluate(() => window.skyward.storage())).stored;
+    const finger = await Finger.on(context, older);
+    await finger.press(older, 'WS_MenuMain.On_Audio_Manage');  // the sound switch saves the options
+    await until(older, 'the older tab to stop', () => window.skyward.storage().stopped === true);
+    const after = await older.evaluate(() => window.skyward.storage());
+    assert.ok(after.writes > before && after.stored === before, `it stored nothing more: ${JSON.stringify(after)}`);
+    assert.equal(await shown(older, 'elsewhere'), true, 'it says another tab plays');
+    await context.close();
+  });
+
   await t.test('the manifest names the game and its icons of both sizes', async () => {
     const context = await browser.newContext();
     const page = watch(await context.newPage(), problems);

@@ -11,7 +11,9 @@
 // only then reads the stored saves. Reads and mirrors both run under a second lock,
 // `skyward-saves-io`, and a mirror first checks that the token is still its tab's: so a stale
 // tab's last write either lands before the new tab reads, or never, and a tab never writes over
-// saves it did not read. The stale tab stops (its loop and its sound) and tells the page.
+// saves it did not read. The stale tab stops (its loop and its sound) and tells the page. A
+// browser without Web Locks keeps the token alone: the newest tab owns the saves, and an older
+// one stops at its next save instead of writing over them.
 //
 // Module.skywardStorage tells the page (and the browser test) how far the mirror has got:
 // `persistent` once the stored files were loaded, `writes` counted, `stored` the writes that are
@@ -87,20 +89,25 @@ mergeInto(LibraryManager.library, {
   },
 
   // Takes the saves for this tab (at once when no other tab has them, or when the player asks
-  // to play here), then calls `then`. Without Web Locks every tab plays, as before.
+  // to play here), then calls `then`.
   $skywardClaim__deps: ['$skywardLocks', '$skywardStop'],
   $skywardClaim: function(state, then) {
-    if (!navigator.locks) {
-      then();
-      return;
-    }
-    var hold = function() {
+    var own = function() {
       state.token = String(Date.now()) + '-' + String(Math.random()).slice(2);
       try {
         localStorage.setItem(skywardLocks.ownerKey, state.token);
       } catch (e) {
         state.token = null;
       }
+    };
+    if (!navigator.locks) {
+      // Without Web Locks the newest tab owns the saves: an older one stops at its next save.
+      own();
+      then();
+      return;
+    }
+    var hold = function() {
+      own();
       then();
       // Held until another tab takes it or this page goes away: let go as it unloads, so that a
       // reload finds it free.
