@@ -30,3 +30,6 @@ export function serveSite(folder) {
     });
   });
 }
+
+// The same, for a test that names the folder it serves.
+export const serveFolder = (root) => serveSite(root);
