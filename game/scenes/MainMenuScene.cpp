@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
@@ -249,5 +250,6 @@ void SetupMainMenuScene() {
                                     .handler = "WS_MenuMain.On_ExitGame",
                                     .onClick = [&menu] { menu.On_ExitGame(); }});
     MenuLooks::IconLabel(exit, "icon_exit.svg", "EXIT", 44);
+    if (!App::canQuit()) exit.gameObject().SetActive(false);
     menu.bgImageReset = &BuildResetPanel(menu);
 }

@@ -4,31 +4,9 @@
 //
 //   node --test tests/web/          (after scripts/build-web; scripts/test-web does both)
 import assert from 'node:assert/strict';
-import { existsSync } from 'node:fs';
-import path from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { chromium } from 'playwright-core';
-
-import { serveFolder } from './serve.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.SKYWARD_SITE || path.resolve(here, '../../build/web/site');
-
-function browserPath() {
-  const candidates = [process.env.SKYWARD_CHROMIUM, '/usr/bin/chromium-headless-shell', '/usr/bin/chromium'];
-  const found = candidates.find((p) => p && existsSync(p));
-  assert.ok(found, 'no Chromium found: scripts/install-web-deps installs it');
-  return found;
-}
-
-async function until(page, what, probe, arg, ms = 20000) {
-  const handle = await page.waitForFunction(probe, arg, { timeout: ms, polling: 100 }).catch((e) => {
-    throw new Error(`timed out waiting for ${what}: ${e.message.split('\n')[0]}`);
-  });
-  return handle.jsonValue();
-}
+import { dump, launch, open, until, watch } from './page.mjs';
 
 // Before the page's own scripts: navigator.getGamepads() answers with a pad the test holds
 // (window.testPad), plugged in and pulled out by the Gamepad API's own events.
@@ -77,24 +55,13 @@ function fakeGamepadApi() {
 const A = 0, START = 9, DPAD_DOWN = 13;
 
 test('a flight started, steered, paused and resumed by gamepad; pulling it out pauses', async (t) => {
-  assert.ok(existsSync(path.join(site, 'skyward.wasm')), `no page built in ${site}: run scripts/build-web`);
-  const server = await serveFolder(site);
-  const browser = await chromium.launch({
-    executablePath: browserPath(),
-    args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  });
-  t.after(async () => {
-    await browser.close();
-    await server.close();
-  });
+  const { server, browser } = await launch(t);
   const page = await (await browser.newContext({ viewport: { width: 390, height: 844 } })).newPage();
   const problems = [];
-  page.on('pageerror', (e) => problems.push(`page error: ${e.message}`));
+  watch(page, problems);
   if (process.env.SKYWARD_PAGE_LOG) page.on('console', (m) => console.log(`page: ${m.text()}`));
   await page.addInitScript(fakeGamepadApi);
-  await page.goto(server.url + 'index.html');
-  await until(page, 'the first frame', () => window.skyward && window.skyward.firstFrameMs() !== null, null, 60000);
-  const dump = (target) => page.evaluate((what) => window.skyward.dump(what), target);
+  await open(page, server.url);
   // A press held long enough for a frame or two to see it.
   const press = async (button) => {
     await page.evaluate((b) => window.testPad.button(b, true), button);
@@ -114,11 +81,11 @@ test('a flight started, steered, paused and resumed by gamepad; pulling it out p
   // still, so that is a value near the middle): a stir inside the dead zone comes first.
   await page.evaluate(() => window.testPad.axis(0, 0.02));
   await page.waitForTimeout(150);
-  const straight = (await dump('rocket')).rotation;
+  const straight = (await dump(page, 'rocket')).rotation;
   await page.evaluate(() => window.testPad.axis(0, -1));
   await page.waitForTimeout(700);
   await page.evaluate(() => window.testPad.axis(0, 0));
-  const leftTurn = (await dump('rocket')).rotation;
+  const leftTurn = (await dump(page, 'rocket')).rotation;
   assert.ok(leftTurn > straight + 5, `the stick to the left turns left: ${straight} -> ${leftTurn}`);
 
   await press(START);
