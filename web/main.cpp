@@ -9,6 +9,7 @@
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/web/Browser.h"
 #include "game/app/GameStartup.h"
+#include "game/app/LaunchSeed.h"
 
 namespace {
 // Where the data folder lives in the page's file system (the mount point of the stored files).
@@ -23,6 +24,7 @@ void StartWhenSavesAreLoaded() {
         engine::Browser::Fail(("the saved progress is in use: " + error).c_str());
         return;
     }
+    SeedFromEntropy();
     StartGame();
     engine::App::Run();
 }

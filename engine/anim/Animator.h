@@ -51,6 +51,8 @@ public:
 
     void SetTrigger(const std::string& trigger);
     void Play(const std::string& clip);
+    // Plays the clip from `startTime` seconds into it, its pose there shown at once.
+    void Play(const std::string& clip, float startTime);
     const std::string& currentClip() const;
     float clipTime() const;
     bool isPlaying() const;

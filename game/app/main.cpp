@@ -7,6 +7,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "game/app/GameStartup.h"
+#include "game/app/LaunchSeed.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int, char**) {
     }
     engine::AppOptions options;
     if (!engine::App::Init(options)) return 1;
+    SeedFromEntropy();
     StartGame();
     engine::App::Run();
     StopGame();

@@ -93,6 +93,7 @@ void GP_UIControl::SetCanvasEndGame(bool setCanvas) {
     SetActive(pnlEndGame, setCanvas);
     SetActive(pnlAdvertisement, setCanvas);
     SetActive(gobjFlightHud, !setCanvas);
+    SetActive(gobjPauseButton, !setCanvas);
     SetActive(gobjRadarPicture, !setCanvas);
     if (setCanvas && csEndGame) csEndGame->SetStartValues();
 }

@@ -38,6 +38,9 @@ public:
     // The in-flight display (bars, height, pause button): it makes way for the end-of-flight
     // panel, which shows the flight's figures, and leaves no flight to pause.
     engine::GameObject* gobjFlightHud = nullptr;
+    // The pause button stands above the pause panel's veil, so a second press resumes; it leaves
+    // with the rest of the in-flight display.
+    engine::GameObject* gobjPauseButton = nullptr;
     // The radar's corner picture goes with it: after the flight it would sweep an empty dial
     // beside the panel's buttons.
     engine::GameObject* gobjRadarPicture = nullptr;

@@ -84,12 +84,7 @@ Image& BuildBar(Transform& card, const BarLook& look, Vector2 pos) {
     return fill;
 }
 
-struct Hud {
-    GameObject* root = nullptr;
-    GameObject* pauseButton = nullptr;
-};
-
-Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
+void BuildHud(Transform& root, GP_UIControl& display) {
     GameObject& hud = UiBuild::Stretch("FlightHud", root);
     GameObject& card = UiBuild::AddPanel(hud.transform(), {.name = "pnlGauges",
                                                            .sprite = "hud_card.svg",
@@ -117,20 +112,24 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
                                                                 .pivot = kTop,
                                                                 .fontSize = 170});
 
-    // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
-    // Escape and P press it too.
-    Button& pauseButton = UiBuild::AddButton(hud.transform(), {.name = "btnPause",
-                                                               .sprite = "hud_pause.svg",
-                                                               .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
-                                                               .size = {160, 160},
-                                                               .anchor = kTopRight,
-                                                               .pivot = kTopRight,
-                                                               .handler = "GP_PauseMenu.OnClick_Pause",
-                                                               .onClick = [&pause] { pause.OnClick_Pause(); }});
+    display.gobjFlightHud = &hud;
+}
+
+// Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
+// Escape and P press it too. It stands over the pause panel, so pressing it again resumes.
+void BuildPauseButton(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
+    GameObject& holder = UiBuild::Stretch("PauseButtonHolder", root);
+    Button& pauseButton = UiBuild::AddButton(holder.transform(), {.name = "btnPause",
+                                                                  .sprite = "hud_pause.svg",
+                                                                  .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
+                                                                  .size = {160, 160},
+                                                                  .anchor = kTopRight,
+                                                                  .pivot = kTopRight,
+                                                                  .handler = "GP_PauseMenu.OnClick_Pause",
+                                                                  .onClick = [&pause] { pause.OnClick_Pause(); }});
     pauseButton.hasShortcut = true;
     pauseButton.shortcut = Key::Escape;
-    display.gobjFlightHud = &hud;
-    return {&hud, &pauseButton.gameObject()};
+    display.gobjPauseButton = &holder;
 }
 
 // --- cues over the HUD ---
@@ -527,13 +526,16 @@ void BuildFlightInterface(GamePlayParts& parts) {
     auto& menu = ui.canvas->AddComponent<GP_MenuControl>();
     menu.sceneChanger = parts.sceneChanger;
 
-    // Back to front: the HUD, the cues over it, the end panel, the pause panel on top.
+    // Back to front: the HUD, the cues over it, the end panel, the pause panel, and over that
+    // the pause button.
     GameObject& hudHolder = UiBuild::Stretch("HudHolder", *ui.root);
     GameObject& cuesHolder = UiBuild::Stretch("CuesHolder", *ui.root);
     BuildEndPanel(*ui.root, display, menu);
     GP_PauseMenu& pause = BuildPausePanel(*ui.root, menu);
     display.csPauseGame = &pause;
-    BuildHud(hudHolder.transform(), display, pause);
+    pause.sceneChanger = parts.sceneChanger;
+    BuildHud(hudHolder.transform(), display);
+    BuildPauseButton(*ui.root, display, pause);
     display.gobjRadarPicture = parts.radarPicture;
     BuildCues(cuesHolder.transform(), parts, display);
 
