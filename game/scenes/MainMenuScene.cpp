@@ -66,9 +66,9 @@ void BuildProgressCard(Transform& root, WS_MenuMain& menu) {
                    .align = TextAlign::Left});
     menu.txtTotalCoins = &AddText(card, {.name = "txtTotalCoins",
                                          .text = "0",
-                                         .pos = {-190, -18},
-                                         .size = {260, 80},
-                                         .fontSize = 68,
+                                         .pos = {-170, -18},
+                                         .size = {300, 80},
+                                         .fontSize = 64,
                                          .align = TextAlign::Left});
     AddImage(card,
              {.name = "imgBest", .sprite = "trophy.svg", .pos = {70, 0}, .size = {88, 96}, .raycastTarget = false});
@@ -130,23 +130,23 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
     AddText(panel, {.name = "txtResetBody",
                     .text = "Coins, upgrades, records and collected rewards all go back to the start. "
                             "Music, sound and vibration stay as they are.",
-                    .pos = {0, -20},
-                    .size = {780, 180},
+                    .pos = {0, -28},
+                    .size = {800, 214},
                     .fontSize = MenuLooks::kBodyText,
                     .bold = false});
     AddButton(panel, {.name = "btnResetYes",
                       .sprite = "button_danger.svg",
                       .label = "YES, RESET",
-                      .pos = {-200, -220},
-                      .size = {360, 130},
-                      .fontSize = 48,
+                      .pos = {-205, -220},
+                      .size = {380, 130},
+                      .fontSize = 46,
                       .handler = "WS_MenuMain.On_Reset_YES",
                       .onClick = [&menu] { menu.On_Reset_YES(); }});
     Button& no = AddButton(panel, {.name = "btnResetNo",
                                    .sprite = "button_secondary.svg",
                                    .label = "NO",
-                                   .pos = {200, -220},
-                                   .size = {360, 130},
+                                   .pos = {205, -220},
+                                   .size = {380, 130},
                                    .fontSize = 52,
                                    .handler = "WS_MenuMain.On_Reset_NO",
                                    .onClick = [&menu] { menu.On_Reset_NO(); },

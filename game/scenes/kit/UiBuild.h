@@ -29,6 +29,8 @@ inline constexpr Vector2 kBottom{0.5f, 0.0f};
 // A button's label sits this fraction of the button's height above its middle: the button
 // drawings' darker lower lip reads as the button's edge.
 inline constexpr float kLabelLift = 0.05f;
+// A label keeps this fraction of the button's height clear of each of its ends.
+inline constexpr float kLabelInset = 0.2f;
 // One line of text is this many times its font size tall.
 inline constexpr float kLineHeightPerFontSize = 1.6f;
 

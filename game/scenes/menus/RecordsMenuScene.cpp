@@ -114,9 +114,9 @@ void BuildAchievements(Transform& root, M& menu) {
                  {.name = "imgIcon", .sprite = look.icon, .pos = {-400, 0}, .size = {90, 90}, .raycastTarget = false});
         AddText(header, {.name = "txtCategory",
                          .text = look.title,
-                         .pos = {-36, 0},
-                         .size = {600, 70},
-                         .fontSize = 52,
+                         .pos = {24, 0},
+                         .size = {720, 70},
+                         .fontSize = 50,
                          .color = Palette::Coin,
                          .align = TextAlign::Left});
         top += kHeaderHeight;
@@ -150,9 +150,9 @@ void BuildTopScores(Transform& root, M& menu) {
                  {.name = "imgIcon", .sprite = look.icon, .pos = {-380, 0}, .size = {84, 84}, .raycastTarget = false});
         AddText(row, {.name = "txtCategory",
                       .text = look.title,
-                      .pos = {-58, 0},
-                      .size = {520, 60},
-                      .fontSize = 40,
+                      .pos = {-88, 0},
+                      .size = {460, 60},
+                      .fontSize = 34,
                       .align = TextAlign::Left});
         menu.*look.top = &AddText(row, {.name = "txtTop",
                                         .text = "0",
