@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/menus/AS_Help.h"
+#include "game/menus/MenuIdle.h"
 #include "game/menus/WS_MenuMain.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
@@ -28,26 +31,55 @@ namespace {
 constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 constexpr float kGroundTopY = -6.2f;
 constexpr float kGrassLineY = kGroundTopY - SharedLooks::kGrassBelowTop;
-constexpr float kRocketScale = 1.4f;
+constexpr float kRocketScale = 1.25f;
+constexpr float kRocketHover = 0.3f;  // over the grass, room for its idling flame
+// The flame of the rocket drawing's nozzle, in the drawing's units (it is scaled with the rocket).
+constexpr float kNozzleY = -1.04f;
+constexpr engine::Vector2 kIdleFlameSize{0.42f, 0.5f};
+// Past the view's sides (5 units at 9:16) by more than the widest cloud's half.
+constexpr float kCloudWrapHalfWidth = 6.6f;
 
 void BuildBackdrop() {
     using MenuLooks::Cloud;
     using namespace SharedLooks;
-    const SpriteDef backdrop[] = {
-        MenuLooks::Ground("MenuGround", kGroundTopY),
-        // Its nozzle rests on the grass, below the row of switches.
-        {.name = "MenuRocket",
-         .file = kRocketSprite,
-         .size = kRocketSize,
-         .layer = "Player",
-         .position = {0, kGrassLineY + kRocketSize.y * 0.5f * kRocketScale, 0},
-         .scale = kRocketScale},
-        Cloud("MenuCloud", "cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f),
-        Cloud("MenuCloud", "cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f),
-        Cloud("MenuCloud", "cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f),
-        Cloud("MenuCloud", "cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f),
+    auto& idle = GameObject::Create("MenuIdle").AddComponent<MenuIdle>();
+    WorldBuild::AddSprite(MenuLooks::Ground("MenuGround", kGroundTopY));
+    // It hovers a little over the grass on a small flame, below the row of switches.
+    SpriteRenderer& rocket =
+        WorldBuild::AddSprite({.name = "MenuRocket",
+                               .file = kRocketSprite,
+                               .size = kRocketSize,
+                               .layer = "Player",
+                               .order = 1,
+                               .position = {0, kGrassLineY + kRocketHover + kRocketSize.y * 0.5f * kRocketScale, 0},
+                               .scale = kRocketScale});
+    auto& flame = WorldBuild::AddSprite({.name = "MenuRocketFlame",
+                                         .file = "rocket_flame.svg",
+                                         .size = kIdleFlameSize,
+                                         .pivot = {0.5f, 1.0f},  // its top edge at the nozzle mouth
+                                         .layer = "Player",
+                                         .order = 0,
+                                         .position = {0, kNozzleY, 0}},
+                                        &rocket.transform());
+    auto& flicker = flame.gameObject().AddComponent<Animator>();
+    AnimTrack pulse{AnimProperty::Scale, {{0.0f, 1.0f}, {0.08f, 0.82f}, {0.17f, 1.06f}, {0.26f, 1.0f}}};
+    flicker.clips = {AnimClip{"Flicker", 0.26f, true, {pulse}, {}}};
+    flicker.defaultClip = "Flicker";
+    idle.rocket = &rocket.transform();
+
+    // Slowly, at a few speeds, so they pass one another.
+    struct Drift {
+        SpriteDef look;
+        float speed;
     };
-    for (const SpriteDef& def : backdrop) WorldBuild::AddSprite(def);
+    const Drift clouds[] = {
+        {Cloud("MenuCloud", "cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f), 0.22f},
+        {Cloud("MenuCloud", "cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f), 0.31f},
+        {Cloud("MenuCloud", "cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f), -0.18f},
+        {Cloud("MenuCloud", "cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f), -0.26f},
+    };
+    for (const Drift& c : clouds) idle.clouds.push_back({&WorldBuild::AddSprite(c.look).transform(), c.speed});
+    idle.wrapHalfWidth = kCloudWrapHalfWidth;
 }
 
 // The coins owned and the best height, on a card under the title.
