@@ -40,6 +40,11 @@ T& AddTextOf(Transform& parent, const TextDef& def) {
 
 }  // namespace
 
+bool IsWarmButtonSprite(const std::string& sprite) {
+    return sprite == "button_primary.svg" || sprite == "button_buy.svg" || sprite == "button_offer.svg" ||
+           sprite == "tab_active.svg";
+}
+
 GameObject& ScreenCanvas(const std::string& name, int sortingOrder) {
     GameObject& canvasObj = GameObject::Create(name);
     canvasObj.AddComponent<Canvas>().sortingOrder = sortingOrder;
@@ -110,7 +115,7 @@ Button& AddButton(Transform& parent, const ButtonDef& def) {
                             .size = {def.size.x - 2.0f * inset, def.fontSize * kLineHeightPerFontSize},
                             .fontSize = def.fontSize,
                             .color = Palette::UiText,
-                            .outline = def.labelOutline});
+                            .outline = def.labelOutline || IsWarmButtonSprite(def.sprite)});
     return b;
 }
 

@@ -9,6 +9,13 @@
 
 namespace MenuLooks {
 
+namespace {
+bool Warm(const engine::Button& button) {
+    const engine::Image* face = button.gameObject().GetComponent<engine::Image>();
+    return face && UiBuild::IsWarmButtonSprite(face->sprite.file);
+}
+}  // namespace
+
 SceneFrame::Parts BuildFrame(float cameraHalfHeight) {
     // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
     SceneFrame::Def look;
@@ -60,7 +67,8 @@ engine::Image& IconLabel(engine::Button& button, const std::string& icon, const 
                                           .text = text,
                                           .pos = {(textLeft + textRight) * 0.5f, lift},
                                           .size = {textRight - textLeft, fontSize * UiBuild::kLineHeightPerFontSize},
-                                          .fontSize = fontSize});
+                                          .fontSize = fontSize,
+                                          .outline = Warm(button)});
     return image;
 }
 

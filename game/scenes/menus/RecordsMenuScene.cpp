@@ -191,6 +191,7 @@ void SetupRecordsMenuScene() {
                                             .pos = {-245, 545},
                                             .size = {480, 130},
                                             .fontSize = 44,
+                                            .labelOutline = true,  // the tab turns orange when chosen
                                             .handler = "WS_MenuRecords.OnClick_Achievements",
                                             .onClick = [&menu] { menu.OnClick_Achievements(); }});
     Button& top = AddButton(root, {.name = "btnTabTopRecords",
@@ -199,6 +200,7 @@ void SetupRecordsMenuScene() {
                                    .pos = {245, 545},
                                    .size = {480, 130},
                                    .fontSize = 44,
+                                   .labelOutline = true,
                                    .handler = "WS_MenuRecords.OnClick_TopRecords",
                                    .onClick = [&menu] { menu.OnClick_TopRecords(); }});
     menu.imgBtnAchievements = achievements.gameObject().GetComponent<Image>();
