@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -61,11 +60,8 @@ void BuildBackdrop() {
                                          .order = 0,
                                          .position = {0, kNozzleY, 0}},
                                         &rocket.transform());
-    auto& flicker = flame.gameObject().AddComponent<Animator>();
-    AnimTrack pulse{AnimProperty::Scale, {{0.0f, 1.0f}, {0.08f, 0.82f}, {0.17f, 1.06f}, {0.26f, 1.0f}}};
-    flicker.clips = {AnimClip{"Flicker", 0.26f, true, {pulse}, {}}};
-    flicker.defaultClip = "Flicker";
     idle.rocket = &rocket.transform();
+    idle.flame = &flame.transform();
 
     // Slowly, at a few speeds, so they pass one another.
     struct Drift {
