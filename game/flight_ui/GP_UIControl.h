@@ -66,6 +66,8 @@ public:
     void HandleRewardedAdLoaded();
     void HandleRewardedAdFailedToLoad();
     void HandleUserEarnedReward();
+    // The video went without paying (closed early): its place says so instead of standing empty.
+    void HandleRewardedAdClosed();
 
     // The coins the offer names and the video pays.
     std::int32_t reward() const { return m_Reward; }
@@ -73,6 +75,8 @@ public:
 
 private:
     void GetAdReward();
+    // The plate where the offer stood, with a word on how the video went.
+    void ShowAdOutcome(const std::string& text);
 
     float CanvasEndGame = 0.0f;
     std::int32_t m_Reward = 0;
@@ -80,4 +84,5 @@ private:
     std::int32_t CoinsTotal = 0;
     // Owned here: leaving the scene destroys the ad, and an answer that comes after is dropped.
     std::unique_ptr<engine::RewardedAd> rewardedAd;
+    bool adPaid_ = false;
 };
