@@ -235,6 +235,15 @@ void SetupMainMenuScene() {
                                        .onClick = [&menu] { menu.OnClick_Records(); }});
     // The trophy on the records button turns green while a reward waits to be collected.
     menu.imgRecords = &MenuLooks::IconLabel(records, "trophy.svg", "RECORDS", 48);
+    menu.gobjRewardBadge = &AddImage(records.transform(), {.name = "imgRewardBadge",
+                                                           .sprite = "reward_badge.svg",
+                                                           .pos = {-14, -14},
+                                                           .size = {76, 76},
+                                                           .anchor = {1, 1},
+                                                           .pivot = {0.5f, 0.5f},
+                                                           .raycastTarget = false})
+                                .gameObject();
+    menu.gobjRewardBadge->SetActive(false);
 
     AS_Help& help = HelpOverlay::Build();
     const RoundButton switches[] = {
