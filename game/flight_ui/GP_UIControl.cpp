@@ -17,6 +17,7 @@
 #include "game/flight/GP_Records.h"
 #include "game/flight_ui/GP_PanelMenu.h"
 #include "game/flight_ui/GP_PauseMenu.h"
+#include "game/menus/CoinBurst.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/SLM_Player.h"
 
@@ -160,6 +161,7 @@ void GP_UIControl::GetAdReward() {
     if (csEndGame) csEndGame->AddCoins(m_Reward);
     adPaid_ = true;
     ShowAdOutcome("Thanks for watching!\n+" + std::to_string(m_Reward) + " coins");
+    if (coinBurst && gobjAdThanks) coinBurst->Earned(*gobjAdThanks);
     if (GLB_AudioHandler* audio = GLB_AudioHandler::instance) audio->PlayAudio(audio->AdFinished);
 }
 

@@ -16,6 +16,7 @@ class RichTextLabel;
 class Text;
 }  // namespace engine
 
+class CoinBurst;
 class GP_PanelMenu;
 class GP_PauseMenu;
 class GP_Records;
@@ -41,6 +42,8 @@ public:
     // The pause button stands above the pause panel's veil, so a second press resumes; it leaves
     // with the rest of the in-flight display.
     engine::GameObject* gobjPauseButton = nullptr;
+    // The video's coins fly from the thanks to the tally's coin figure.
+    CoinBurst* coinBurst = nullptr;
     // The radar's corner picture goes with it: after the flight it would sweep an empty dial
     // beside the panel's buttons.
     engine::GameObject* gobjRadarPicture = nullptr;

@@ -14,6 +14,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/menus/CoinBurst.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 #include "game/progression/SLM_Achievements.h"
@@ -56,6 +57,12 @@ void WS_MenuRecords::Start() {
     OnClick_Achievements();
     BtnsSet();
     shownLoaded_ = _Records && _Records->RecordsLoaded;
+    ShowTotalCoins();
+}
+
+void WS_MenuRecords::ShowTotalCoins() {
+    if (txtTotalCoins && GLB_PlayerInfo::instance)
+        txtTotalCoins->text = std::to_string(GLB_PlayerInfo::instance->TotalCoins);
 }
 
 void WS_MenuRecords::Update() {
@@ -183,6 +190,8 @@ void WS_MenuRecords::OnGroup(int group, std::int32_t block) {
     const size_t at = static_cast<size_t>(block);
     if (flags[at] || record < goals[at]) return;
     AddPlayerCoins(GetReward(block));
+    ShowTotalCoins();
+    if (engine::GameObject* button = At(this->*rows.button, at); button && coinBurst) coinBurst->Earned(*button);
     SetBtnCollected(At(this->*rows.status, at), At(this->*rows.button, at));
     flags[at] = true;
     SLM_Achievements::SaveAchievements();

@@ -12,6 +12,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/menus/CoinBurst.h"
 #include "game/progression/GLB_PlayerInfo.h"
 
 namespace {
@@ -103,6 +104,8 @@ void WS_MenuUpgade::Buy(Line line) {
     SetText_TotalCoins();
     SetTextCost(line);
     ShowAffordable();
+    const size_t at = static_cast<size_t>(line);
+    if (coinBurst && at < buyButtons.size() && buyButtons[at]) coinBurst->Spent(buyButtons[at]->gameObject());
     PlayerInfo->SavePlayer();
 }
 

@@ -18,6 +18,7 @@ class Image;
 class RichTextLabel;
 }  // namespace engine
 class AS_SceneChanger;
+class CoinBurst;
 class GLB_PlayerInfo;
 
 class WS_MenuUpgade : public engine::Component {
@@ -61,6 +62,8 @@ public:
     std::vector<engine::Button*> buyButtons;
     std::vector<engine::Image*> priceCoins;
     engine::Color buyUnavailableColor{0.62f, 0.64f, 0.7f, 0.7f};
+    // A bought level's coins fly from the counter to its row.
+    CoinBurst* coinBurst = nullptr;
 
     void Start() override;
     void Update() override;

@@ -20,6 +20,7 @@
 #include "game/flight_ui/GP_UIControl.h"
 #include "game/scenes/gameplay/GamePlayLayout.h"
 #include "game/scenes/gameplay/GamePlayParts.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
 
@@ -445,6 +446,7 @@ void BuildEndPanel(Transform& root, GP_UIControl& display, GP_MenuControl& menu)
     tally.gobjBtnAdvertisement = &BuildOffer(card.transform(), display);
     BuildFlags(card.transform(), tally);
     BuildWaysOn(panel.transform(), menu);
+    display.coinBurst = &UiBuild::AddCoinBurst(panel.transform(), tally.txtEG_Coins->gameObject());
 
     // The panel fades in as it opens; the count starts at the end of that.
     auto& animator = panel.AddComponent<Animator>();

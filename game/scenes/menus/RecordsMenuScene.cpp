@@ -11,6 +11,7 @@
 #include "game/menus/WS_MenuRecords.h"
 #include "game/progression/GLB_Records.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/ScrollListBuild.h"
 #include "game/scenes/kit/UiBuild.h"
@@ -219,4 +220,24 @@ void SetupRecordsMenuScene() {
                                     .isDefault = true});
     MenuLooks::IconLabel(back, "icon_back.svg", "BACK", 60);
     MenuLooks::BackOnEscape(back);
+
+    // The coins owned, in the top-left corner beside the podium: a collected reward flies there.
+    Transform& purse = AddPanel(root, {.name = "pnlCoins",
+                                       .sprite = "panel_stats.svg",
+                                       .pos = {40, -40},
+                                       .size = {320, 110},
+                                       .anchor = {0, 1},
+                                       .pivot = {0, 1},
+                                       .raycastTarget = false})
+                           .transform();
+    AddImage(purse,
+             {.name = "imgCoin", .sprite = "coin.svg", .pos = {-105, 0}, .size = {72, 72}, .raycastTarget = false});
+    menu.txtTotalCoins = &AddText(purse, {.name = "txtTotalCoins",
+                                          .text = "0",
+                                          .pos = {45, -2},
+                                          .size = {210, 80},
+                                          .fontSize = 46,
+                                          .color = Palette::Coin,
+                                          .align = TextAlign::Left});
+    menu.coinBurst = &AddCoinBurst(root, menu.txtTotalCoins->gameObject());
 }

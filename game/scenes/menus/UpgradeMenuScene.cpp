@@ -10,6 +10,7 @@
 #include "game/menus/AS_Help.h"
 #include "game/menus/WS_MenuUpgade.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
 #include "game/scenes/menus/HelpOverlay.h"
@@ -159,4 +160,5 @@ void SetupUpgradeMenuScene() {
                      .handler = "WS_MenuUpgade.menu_StartGame",
                      .onClick = [&menu] { menu.menu_StartGame(); },
                      .isDefault = true});
+    menu.coinBurst = &AddCoinBurst(root, menu.txtTotalCoins->gameObject());
 }
