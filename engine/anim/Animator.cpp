@@ -133,7 +133,8 @@ void Animator::AnimatorTick() {
     }
     const AnimClip& clip = clips[static_cast<size_t>(current_)];
     const float length = ClipLength(clip);
-    const float dt = Time::deltaTime > 0.0f ? Time::deltaTime : 0.0f;
+    const float step = unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    const float dt = step > 0.0f ? step : 0.0f;
 
     dueEvents_.clear();
     float from = time_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -149,6 +150,12 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
         AddPanel(root.transform(),
                  {.name = "pnlReset", .sprite = "panel_confirm.svg", .pos = {0, -70}, .size = {900, 700}})
             .transform();
+    // It pops in as the help panel does, each time it opens.
+    auto& pop = panel.gameObject().AddComponent<Animator>();
+    pop.clips = {{.name = "PopIn",
+                  .tracks = {{AnimProperty::Scale, {{0.0f, 0.6f}, {0.16f, 1.04f}, {0.24f, 1.0f}}}},
+                  .events = {}}};
+    pop.defaultClip = "PopIn";
     AddText(panel, {.name = "txtResetTitle", .text = "RESET ALL PROGRESS?", .pos = {0, 288}, .fontSize = 56});
     AddImage(panel, {.name = "imgWarning",
                      .sprite = "icon_warning.svg",

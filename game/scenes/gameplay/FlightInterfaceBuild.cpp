@@ -457,13 +457,15 @@ void BuildEndPanel(Transform& root, GP_UIControl& display, GP_MenuControl& menu)
     Animate(card, PopIn());
 }
 
-// No animation here: with the game's time stopped it would never move. The card stands below
-// the HUD's height, which stays readable through the veil.
+// The card stands below the HUD's height, which stays readable through the veil. It pops in as
+// the end panel's card does, on the real clock: the game's own stands still while paused.
 GP_PauseMenu& BuildPausePanel(Transform& root, GP_MenuControl& menu) {
     GameObject& panel = BuildVeiledRoot(root, "pnlPause");
     auto& pause = panel.AddComponent<GP_PauseMenu>();
     GameObject& card = UiBuild::AddPanel(
         panel.transform(), {.name = "pnlPauseCard", .sprite = "panel_pause.svg", .pos = {0, -40}, .size = {800, 900}});
+    Animate(card, PopIn());
+    card.GetComponent<Animator>()->unscaledTime = true;
     UiBuild::AddText(card.transform(), {.name = "txtPaused",
                                         .text = "PAUSED",
                                         .pos = {0, -70},
