@@ -342,9 +342,9 @@ void BuildFlags(Transform& card, GP_PanelMenu& tally) {
                                           .raycastTarget = false});
     UiBuild::AddText(plate.transform(), {.name = "txtAchievement",
                                          .text = "ACHIEVEMENT UNLOCKED!",
-                                         .pos = {44, 4},
-                                         .size = {560, 80},
-                                         .fontSize = 36,
+                                         .pos = {36, 4},
+                                         .size = {530, 80},
+                                         .fontSize = 34,
                                          .color = Palette::Coin,
                                          .outline = true});
     tally.gobjAchievementUnlocked = &plate;
