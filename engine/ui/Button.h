@@ -34,6 +34,8 @@ public:
     // (Escape for pause), and whether Enter/Space presses it when no other button has focus.
     bool hasShortcut = false;
     Key shortcut = Key::Escape;
+    // A second key that presses it too (the pad's Start on the pause button); Count for none.
+    Key alsoShortcut = Key::Count;
     bool isDefault = false;
 
     Button();
@@ -50,6 +52,8 @@ public:
     // The button last pressed by the pointer has the focus (until the pointer goes down
     // elsewhere): Enter presses it before any default button.
     bool IsSelected() const { return selected_ && IsInteractable(); }
+    // The pointer holds it down (it draws squashed, and springs back when let go).
+    bool IsHeldDown() const { return pointerDown_ && pointerInside_ && IsInteractable(); }
     // A press in progress comes to nothing (the pointer began dragging a list instead).
     void CancelPress() { pointerDown_ = false; }
 

@@ -36,7 +36,7 @@ Button* ButtonForKey(const std::vector<UiNode>& nodes, Key k) {
             if (it->Collapsed()) continue;
             for (Button* b : it->object->EachComponent<Button>()) {
                 if (!b->IsInteractable()) continue;
-                bool match = pass == 0   ? (b->hasShortcut && b->shortcut == k)
+                bool match = pass == 0   ? (b->hasShortcut && (b->shortcut == k || b->alsoShortcut == k))
                              : pass == 1 ? b->IsSelected()
                                          : b->isDefault;
                 if (match) return b;
@@ -102,7 +102,10 @@ void UiSystem::ProcessInput() {
     for (Button* b : buttons) {
         b->pointerInside_ = b == target;
         // A button that stops taking clicks mid-press loses the press and the focus.
-        if (!b->IsInteractable()) b->pointerDown_ = b->selected_ = false;
+        if (!b->IsInteractable()) {
+            if (b->selected_) UiNavigation::FocusedButtonWentAway();
+            b->pointerDown_ = b->selected_ = false;
+        }
     }
 
     UiNavigation::KeyEdges went = {};

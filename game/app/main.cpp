@@ -17,6 +17,7 @@
 #include "game/app/AssetCheck.h"
 #include "game/app/CommandLine.h"
 #include "game/app/GameStartup.h"
+#include "game/app/LaunchSeed.h"
 #include "game/core/_Mix.h"
 #include "game/replay/FlightRecordFile.h"
 #include "game/replay/FlightSession.h"
@@ -32,6 +33,7 @@ struct Launch {
     bool help = false;
     bool version = false;
     std::string replayPath;  // a flight record to play in the window, then on to the main menu
+    engine::AppOptions app;  // --fullscreen or --windowed start either way, whatever the window was last
 };
 
 // One row per option; --help lists them in this order.
@@ -41,6 +43,10 @@ std::vector<CommandOption> LaunchOptions(Launch& launch) {
         {"--version", "", "show the version and exit", [&launch](const std::string&) { launch.version = true; }},
         {"--replay", "FILE", "play the flight record FILE, then go on to the main menu",
          [&launch](const std::string& file) { launch.replayPath = file; }},
+        {"--fullscreen", "", "start fullscreen, whatever the window was when last closed",
+         [&launch](const std::string&) { launch.app.fullscreen = true; }},
+        {"--windowed", "", "start in a window, whatever it was when last closed",
+         [&launch](const std::string&) { launch.app.fullscreen = false; }},
     };
 }
 
@@ -159,9 +165,9 @@ int main(int argc, char** argv) {
         case engine::DataFiles::Claim::HeldElsewhere: ReportAlreadyRunning(); return 1;
         case engine::DataFiles::Claim::Unusable: ReportCannotSave(error); return 1;
     }
-    engine::AppOptions appOptions;
-    if (!engine::App::Init(appOptions)) return 1;
+    if (!engine::App::Init(launch.app)) return 1;
     engine::SetWindowIconFromSvg(engine::App::window(), engine::AssetFolder() + "/icon.svg");
+    SeedFromEntropy();
     StartGame();
     if (replay) {
         // The main menu's first frame creates the services; its end loads the replay.
