@@ -1,5 +1,8 @@
 #include "game/progression/SLM_SaveFile.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/platform/DataFiles.h"
 #include "game/progression/NrbfStream.h"
@@ -20,7 +23,7 @@ void SLM_SaveFile::Write(std::string_view fileName, const NrbfRecord& record) {
         }
         kept_.erase(path);
     }
-    if (!engine::DataFiles::WriteAtomic(path, WriteNrbf(record)))
+    if (!engine::DataFiles::WriteAtomic(path, WriteNrbf(WithStoredTails(path, record))))
         engine::LogError("Save: could not write %s", path.c_str());
 }
 
@@ -30,9 +33,29 @@ bool SLM_SaveFile::Load(std::string_view fileName, std::string_view className,
     if (!engine::DataFiles::Exists(path)) return false;
     std::string whyNot;
     std::optional<NrbfRecord> record = ReadRecord(path, className, whyNot);
-    if (record && take(*record)) return true;
+    if (record && take(*record)) {
+        loaded_.insert_or_assign(path, std::move(*record));
+        return true;
+    }
+    loaded_.erase(path);
     SetAside(path, record ? "it does not hold every value" : whyNot);
     return false;
+}
+
+NrbfRecord SLM_SaveFile::WithStoredTails(const std::string& path, const NrbfRecord& record) {
+    auto stored = loaded_.find(path);
+    if (stored == loaded_.end() || stored->second.className != record.className) return record;
+    NrbfRecord written = record;
+    for (NrbfMember& member : written.members) {
+        const NrbfMember* old = stored->second.FindMember(member.name);
+        if (!old || old->elementType != member.elementType || !old->values || !member.values) continue;
+        const std::vector<std::int32_t>& oldValues = *old->values;
+        std::vector<std::int32_t>& values = *member.values;
+        if (oldValues.size() > values.size())
+            values.insert(values.end(), oldValues.begin() + static_cast<std::ptrdiff_t>(values.size()),
+                          oldValues.end());
+    }
+    return written;
 }
 
 std::optional<NrbfRecord> SLM_SaveFile::Read(std::string_view fileName, std::string_view className) {

@@ -7,9 +7,15 @@
 // when it is loaded, where a player or a support engineer can recover it, and the game goes on
 // with the values it has. If it cannot be moved aside either, it is not written over: every save
 // of that file is skipped (and logged) until it can be.
+//
+// Saves survive growth both ways. A stored array shorter than this version's (written by an
+// earlier version with fewer upgrade lines or goals) is read for what it holds and the rest keep
+// their defaults; a longer one (written by a later version) keeps its extra values: once a file
+// is loaded, writing it back appends the stored tail to any array written shorter than it was.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,7 +33,8 @@ public:
 
     // The data folder followed directly by the name ("/player.sav").
     static std::string PathOf(std::string_view fileName);
-    // Replaces the file whole; a failed write leaves the old file and goes to the log only.
+    // Replaces the file whole; a failed write leaves the old file and goes to the log only. Each
+    // array written shorter than the one last loaded from this file carries the stored tail.
     static void Write(std::string_view fileName, const NrbfRecord& record);
     // Reads the file and hands its record to `take`, which copies the values it needs and
     // answers whether the record held them. True once `take` has; false for a missing file and
@@ -39,7 +46,7 @@ public:
     static std::optional<NrbfRecord> Read(std::string_view fileName, std::string_view className);
     // The elements of a member that is an array of that type with at least minLength elements.
     static const std::vector<std::int32_t>* ArrayMember(const NrbfRecord& record, std::string_view memberName,
-                                                        NrbfElementType elementType, std::size_t minLength);
+                                                        NrbfElementType elementType, std::size_t minLength = 0);
 
 private:
     // The record, or nothing with `whyNot` saying what is wrong with the file.
@@ -47,7 +54,11 @@ private:
                                                 std::string& whyNot);
     // Moves an unusable file aside; when that fails, keeps it from being saved over.
     static void SetAside(const std::string& path, const std::string& whyUnusable);
+    // The record with the tails of the arrays last loaded from that path appended.
+    static NrbfRecord WithStoredTails(const std::string& path, const NrbfRecord& record);
 
     // Unusable files that could not be moved aside, by path.
     static inline std::set<std::string> kept_;
+    // The record each file held when it was last loaded, by path: the source of stored tails.
+    static inline std::map<std::string, NrbfRecord> loaded_;
 };

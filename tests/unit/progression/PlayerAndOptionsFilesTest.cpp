@@ -63,8 +63,10 @@ TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
         {"levels stored unclamped (the profile clamps)", good, true, stored},
         {"a longer array is handed out whole", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", longer)}}), true,
          longer},
-        {"ten values are no profile",
-         WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}), false, zeros},
+        {"an earlier version's ten values are handed out as stored",
+         WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}),
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"a truncated file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), false, zeros},
         {"the records file's class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", stored)}}), false,
          zeros},
@@ -108,17 +110,17 @@ TEST_F(SaveFileManagersTest, OptionsFileHoldsWhatPlaysAndTheSwitches) {
     EXPECT_FALSE(audio.AudioEnabled);
     EXPECT_TRUE(audio.CanVibrate);
 
-    // The fourth flag is ignored on reading; too few flags change nothing.
+    // The fourth flag is ignored on reading; an earlier version's three flags set three.
     WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {1, 1, 0, 1})}}));
     ASSERT_TRUE(AudioOptions::Load());
     EXPECT_TRUE(music.IsEnabled);
     EXPECT_TRUE(audio.AudioEnabled);
     EXPECT_FALSE(audio.CanVibrate);
     WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {0, 0, 1})}}));
-    EXPECT_FALSE(AudioOptions::Load());
-    EXPECT_TRUE(music.IsEnabled);
-    EXPECT_TRUE(audio.AudioEnabled);
-    EXPECT_FALSE(audio.CanVibrate);
+    EXPECT_TRUE(AudioOptions::Load());
+    EXPECT_FALSE(music.IsEnabled);
+    EXPECT_FALSE(audio.AudioEnabled);
+    EXPECT_TRUE(audio.CanVibrate);
 }
 
 }  // namespace

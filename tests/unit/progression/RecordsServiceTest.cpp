@@ -308,8 +308,6 @@ TEST_F(RecordsServiceTest, AchievementArraysOfOtherLengthsFillOnlyWhatBothHold) 
 TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
     const std::vector<std::uint8_t> goodRecords = WriteNrbf(RecordsFile({1, 2, 3, 4, 5, 6}));
     const std::vector<std::uint8_t> goodAchievements = WriteNrbf(AchievementsRecord());
-    NrbfRecord achievementsMissingMember = AchievementsRecord();
-    achievementsMissingMember.members.pop_back();
     NrbfRecord achievementsAsInts = AchievementsRecord();
     achievementsAsInts.members[3].elementType = NrbfElementType::Int32;
     struct Case {
@@ -322,12 +320,10 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
         {"records cut short", "/records.sav", {goodRecords.begin(), goodRecords.end() - 5}},
         {"records empty", "/records.sav", {}},
         {"records of a foreign class", "/records.sav", WriteNrbf({"Other+RecordsData", {IntMember("stats", {1, 2, 3, 4, 5, 6})}})},
-        {"records holding five values", "/records.sav", WriteNrbf(RecordsFile({1, 2, 3, 4, 5}))},
         {"records holding flags", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {BoolMember("stats", {1, 1, 1, 1, 1, 1})}})},
         {"records under another member name", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {IntMember("values", {1, 2, 3, 4, 5, 6})}})},
         {"records far too large", "/records.sav", std::vector<std::uint8_t>(1 << 20, 0x0B)},
         {"achievements cut short", "/achievements.sav", {goodAchievements.begin(), goodAchievements.begin() + 200}},
-        {"achievements missing a member", "/achievements.sav", WriteNrbf(achievementsMissingMember)},
         {"achievements with an int array", "/achievements.sav", WriteNrbf(achievementsAsInts)},
         {"achievements holding the records", "/achievements.sav", goodRecords},
     };

@@ -110,7 +110,6 @@ TEST_F(UnreadableSaveFilesTest, ADamagedPlayerFileIsKeptBesideTheNextSave) {
         {"one byte of the class name changed", Changed(good, classNameAt + 3, 'X'), false},
         {"a trailing zero byte (read as .NET reads it)", trailing, true},
         {"a foreign class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", kStats)}}), false},
-        {"ten values", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {5000, 7, 3, 4, 6, 5, 2, 3, 4, 2})}}), false},
         {"empty", {}, false},
     };
     // clang-format on

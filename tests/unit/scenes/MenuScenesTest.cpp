@@ -19,6 +19,7 @@
 #include "game/menus/WS_MenuStore.h"
 #include "game/menus/WS_MenuUpgade.h"
 #include "game/progression/GLB_Records.h"
+#include "game/progression/UpgradeLines.h"
 #include "game/scenes/Scenes.h"
 #include "tests/unit/progression/TemporaryFolder.h"
 
@@ -82,18 +83,11 @@ TEST_F(MenuScenesTest, TheUpgradeMenuHasEveryRowAndTwentyOneLevelImages) {
     EXPECT_NE(m->SceneChanger, nullptr);
     EXPECT_NE(m->pnlHelp, nullptr);
     EXPECT_NE(m->txtTotalCoins, nullptr);
-    for (const void* part :
-         {static_cast<const void*>(m->txtRocketSpeed),     static_cast<const void*>(m->txtBoosters),
-          static_cast<const void*>(m->txtWings),           static_cast<const void*>(m->txtShield),
-          static_cast<const void*>(m->txtStormProtection), static_cast<const void*>(m->txtFuelTank),
-          static_cast<const void*>(m->txtFuelConsumption), static_cast<const void*>(m->txtCoinItem),
-          static_cast<const void*>(m->txtFuelItem),        static_cast<const void*>(m->txtRepairItem),
-          static_cast<const void*>(m->imgRocketSpeed),     static_cast<const void*>(m->imgBoosters),
-          static_cast<const void*>(m->imgWings),           static_cast<const void*>(m->imgShield),
-          static_cast<const void*>(m->imgStormProtection), static_cast<const void*>(m->imgFuelTank),
-          static_cast<const void*>(m->imgFuelConsumption), static_cast<const void*>(m->imgCoinItem),
-          static_cast<const void*>(m->imgFuelItem),        static_cast<const void*>(m->imgRepairItem)})
-        EXPECT_NE(part, nullptr);
+    for (std::size_t line = 0; line < kUpgradeLineCount; ++line) {
+        SCOPED_TRACE(UpgradeLines()[line].name);
+        EXPECT_NE(m->*WS_MenuUpgade::RowFieldsOf(line).price, nullptr);
+        EXPECT_NE(m->*WS_MenuUpgade::RowFieldsOf(line).levelImage, nullptr);
+    }
     ASSERT_EQ(m->spriteUpgrades.size(), 21u);
     std::set<std::string> files;
     for (const Sprite& s : m->spriteUpgrades) files.insert(s.file);
