@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics2D.h"
 
 namespace engine {
 
@@ -28,7 +27,7 @@ void World::Reset() {
     renderHook_ = nullptr;
     inputHook_ = nullptr;
     Time::Reset();
-    Physics2D::Reset();
+    if (simulation_.reset) simulation_.reset();
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -326,7 +325,7 @@ void World::RunFrame(float realDeltaTime) {
             Time::deltaTime = Time::fixedDeltaTime;
             Time::inFixedStep = true;
             RunPhase(&Component::FixedUpdate);
-            Physics2D::Simulate(Time::fixedDeltaTime);
+            if (simulation_.step) simulation_.step(Time::fixedDeltaTime);
             Time::inFixedStep = false;
         }
     }

@@ -63,6 +63,13 @@ public:
     static void SetRenderHook(std::function<void()> fn) { renderHook_ = std::move(fn); }
     // Runs at the start of phase 3, before every Update: the UI takes its clicks there.
     static void SetInputHook(std::function<void()> fn) { inputHook_ = std::move(fn); }
+    // The physics layer sits above the world: it hands in its step (run after each fixed step's
+    // FixedUpdates) and its reset when it is linked in, and they stay across resets.
+    struct Simulation {
+        void (*step)(float dt);
+        void (*reset)();
+    };
+    static void SetSimulation(Simulation simulation) { simulation_ = simulation; }
     // Fraction of a fixed step the clock is past the last physics step, for smooth drawing.
     static float InterpolationAlpha();
 
@@ -112,6 +119,7 @@ private:
     static inline double fixedClock_ = 0.0;  // game time of the last fixed step
     static inline std::function<void()> renderHook_;
     static inline std::function<void()> inputHook_;
+    static inline Simulation simulation_{nullptr, nullptr};
 };
 
 }  // namespace engine
