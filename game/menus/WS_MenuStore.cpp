@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/audio/GLB_AudioHandler.h"
+#include "game/core/CoinCounter.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
-#include "game/core/CoinCounter.h"
 #include "game/progression/GLB_PlayerInfo.h"
 
 void WS_MenuStore::Start() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../progression/TemporaryFolder.h"
 #include "engine/audio/SampleCache.h"
+#include "tests/unit/progression/TemporaryFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
