@@ -57,8 +57,6 @@ private:
     void Audio_SetStatus(bool enabled);
     void ShowVibration(bool on);
     void ShowProgress();
-    void Click();
-    void FadeTo(int scene);
 
     bool bestHeightShown_ = false;  // the records had been read when the best height was shown
 };

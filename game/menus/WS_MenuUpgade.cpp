@@ -11,6 +11,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/UpgradeLines.h"
 
@@ -155,27 +156,19 @@ void WS_MenuUpgade::Upgrade_CoinItem() { BuyLineNamed("CoinItem"); }
 void WS_MenuUpgade::Upgrade_FuelItem() { BuyLineNamed("FuelItem"); }
 void WS_MenuUpgade::Upgrade_RepairItem() { BuyLineNamed("RepairItem"); }
 
-void WS_MenuUpgade::Click() {
-    if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-}
-
-void WS_MenuUpgade::FadeTo(int scene) {
-    if (SceneChanger) SceneChanger->FadeToScene(scene);
-}
-
 void WS_MenuUpgade::menu_StartGame() {
-    Click();
-    FadeTo(_Mix::scene_GamePlay);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_GamePlay);
 }
 
 void WS_MenuUpgade::menu_BackMenu() {
-    Click();
-    FadeTo(_Mix::scene_MenuMain);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuMain);
 }
 
 void WS_MenuUpgade::menu_StoreMenu() {
-    Click();
-    FadeTo(_Mix::scene_MenuStore);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuStore);
 }
 
 void WS_MenuUpgade::DumpFields(engine::FieldWriter& w) const {

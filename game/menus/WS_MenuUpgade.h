@@ -100,8 +100,6 @@ private:
     void ShowAffordable();
     void SetText_TotalCoins();
     void SetNumber(float value);
-    void Click();
-    void FadeTo(int scene);
 
     GLB_PlayerInfo* PlayerInfo = nullptr;
     std::vector<engine::Color> priceColors_;  // each price text's own colour, from the scene
