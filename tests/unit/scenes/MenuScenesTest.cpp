@@ -154,4 +154,29 @@ TEST_F(MenuScenesTest, EveryGoalsCollectButtonCarriesItsOwnTwoCharacters) {
     EXPECT_EQ(ButtonsDoingNothing(), std::vector<std::string>{});
 }
 
+// A handler's name is typed beside the function bound to it: each button of every scene names a
+// component of that scene by its class, so a mistyped class (or a button wired to another
+// scene's controller) shows here.
+TEST_F(MenuScenesTest, EveryButtonsHandlerNamesAComponentOfItsScene) {
+    for (int scene : {_Mix::scene_MenuMain, _Mix::scene_MenuUpgrade, _Mix::scene_MenuStore, _Mix::scene_MenuRecords,
+                      _Mix::scene_GamePlay}) {
+        SCOPED_TRACE(scene);
+        World::LoadSceneNow(scene);
+        World::RunFrame(1.0f / 60.0f);
+        std::set<std::string> classes;
+        for (Component* c : World::Components())
+            if (!c->lifecycle().destroyed) classes.insert(std::string(c->TypeName()));
+        for (Component* c : World::Components()) {
+            auto* b = dynamic_cast<Button*>(c);
+            if (!b || c->lifecycle().destroyed) continue;
+            const std::string& handler = b->onClick.name;
+            if (handler.empty()) continue;  // the store's hidden video button; the tests above check
+            const std::size_t dot = handler.find('.');
+            ASSERT_NE(dot, std::string::npos) << b->gameObject().name() << ": " << handler;
+            EXPECT_TRUE(classes.count(handler.substr(0, dot))) << b->gameObject().name() << ": " << handler;
+            EXPECT_LT(dot + 1, handler.size()) << b->gameObject().name() << ": " << handler;
+        }
+    }
+}
+
 }  // namespace
