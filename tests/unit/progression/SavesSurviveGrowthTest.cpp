@@ -72,9 +72,9 @@ std::array<const std::vector<bool>*, 6> FlagsOf(const GLB_Records& r) {
 }
 
 TEST_F(SavesSurviveGrowthTest, APlayerFileOfEveryShorterLengthKeepsWhatItHolds) {
-    // Coins, then a level at each place that differs from a fresh profile's 1.
-    const std::vector<std::int32_t> full = {900, 5, 6, 7, 8, 9, 10, 11, 3, 4, 5};
-    ASSERT_EQ(full.size(), 1 + kUpgradeLineCount);
+    // Coins, then a level at each place that differs from a fresh profile's 1 (and fits every cap).
+    std::vector<std::int32_t> full = {900};
+    for (std::size_t place = 1; place <= kUpgradeLineCount; ++place) full.push_back(2 + static_cast<int>(place % 8));
     for (std::size_t length = 0; length < full.size(); ++length) {
         SCOPED_TRACE(length);
         WriteFile("/player.sav", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", Prefix(full, length))}}));
@@ -147,15 +147,19 @@ TEST_F(SavesSurviveGrowthTest, AnOptionsFileOfEveryShorterLengthKeepsWhatItHolds
 }
 
 TEST_F(SavesSurviveGrowthTest, ALaterVersionsLongerArraysKeepTheirExtrasWhenWrittenBack) {
-    // The player file: two more lines' levels after this version's eleven values.
-    WriteFile("/player.sav",
-              WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {900, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 17, 18})}}));
+    // The player file: two more lines' levels after this version's values.
+    std::vector<std::int32_t> stats(1 + kUpgradeLineCount, 2);
+    stats[0] = 900;
+    stats.insert(stats.end(), {17, 18});
+    WriteFile("/player.sav", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", stats)}}));
     GLB_PlayerInfo& profile = LaunchProfile();
     EXPECT_EQ(profile.TotalCoins, 900);
     profile.Add_TotalCoins(100);
     profile.rocketSpeed = 3;
     profile.SavePlayer();
-    EXPECT_EQ(Stored("/player.sav", "stats"), (std::vector<std::int32_t>{1000, 3, 2, 2, 2, 2, 2, 2, 2, 2, 2, 17, 18}));
+    stats[0] = 1000;
+    stats[1] = 3;  // the speed line's place
+    EXPECT_EQ(Stored("/player.sav", "stats"), stats);
     EXPECT_EQ(LaunchProfile().TotalCoins, 1000);
 
     // The records file: an eighth record; the achievements file: two more height goals, one
