@@ -14,8 +14,8 @@
 #include "game/progression/NrbfStream.h"
 #include "game/progression/SLM_Options.h"
 #include "game/progression/SLM_Player.h"
+#include "tests/unit/progression/DataFolderTest.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
-#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -23,28 +23,7 @@ using engine::DataFiles;
 using engine::World;
 using namespace nrbf_test;
 
-class SaveFileManagersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        World::Reset();
-        DataFiles::SetFolder(folder.path);
-    }
-    void TearDown() override {
-        World::Reset();
-        DataFiles::SetFolder("");
-    }
-    void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(folder.path + name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::optional<NrbfRecord> ReadFile(const char* name) const {
-        std::vector<std::uint8_t> bytes;
-        if (!DataFiles::ReadAll(folder.path + name, bytes, 1 << 16)) return std::nullopt;
-        return ReadNrbf(bytes);
-    }
-
-    TemporaryFolder folder;
-};
+using SaveFileManagersTest = DataFolderTest;
 
 TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
     const std::vector<std::int32_t> zeros(11, 0);

@@ -16,8 +16,8 @@
 #include "game/progression/SLM_Achievements.h"
 #include "game/progression/SLM_Records.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "tests/unit/progression/DataFolderTest.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
-#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -25,17 +25,8 @@ using engine::DataFiles;
 using engine::World;
 using namespace nrbf_test;
 
-class RecordsServiceTest : public ::testing::Test {
+class RecordsServiceTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        World::Reset();
-        DataFiles::SetFolder(folder.path);
-    }
-    void TearDown() override {
-        World::Reset();
-        DataFiles::SetFolder("");
-    }
-
     // The service as the bootstrap creates it, before its first frame.
     GLB_Records& Create() {
         GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
@@ -54,19 +45,6 @@ protected:
         World::Reset();
         return Started();
     }
-
-    std::string PathOf(const char* name) const { return folder.path + name; }
-    void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(PathOf(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::optional<NrbfRecord> ReadFile(const char* name) const {
-        std::vector<std::uint8_t> bytes;
-        if (!DataFiles::ReadAll(PathOf(name), bytes, 1 << 16)) return std::nullopt;
-        return ReadNrbf(bytes);
-    }
-
-    TemporaryFolder folder;
 };
 
 std::array<std::int32_t, 6> RecordsOf(const GLB_Records& r) {
