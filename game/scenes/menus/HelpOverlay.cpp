@@ -39,10 +39,10 @@ constexpr Bonus kBonuses[] = {
 // Where an enemy stage flies, in round numbers: its band widened by one at each end.
 std::string StageBand(int stage) {
     const GP_SpawnerEnemy::Band band = GP_SpawnerEnemy::BandOf(stage);
-    const std::string from = std::to_string(band.lowest - 1), to = std::to_string(band.highest + 1);
-    if (band.lowest == INT_MIN) return "up to height " + to;
-    if (band.highest == INT_MAX) return "above " + from;
-    return "from " + from + " to " + to;
+    // A band open at one end (INT_MIN or INT_MAX) is named by its other end alone.
+    if (band.lowest == INT_MIN) return "up to height " + std::to_string(band.highest + 1);
+    if (band.highest == INT_MAX) return "above " + std::to_string(band.lowest - 1);
+    return "from " + std::to_string(band.lowest - 1) + " to " + std::to_string(band.highest + 1);
 }
 
 struct Hazard {
