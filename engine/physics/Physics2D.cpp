@@ -145,9 +145,14 @@ bool StillOverlapping(Pair p, unsigned long long ended) {
 
 // Every program that uses bodies or colliders links this file, and its world steps them.
 [[maybe_unused]] const bool kSteppedByTheWorld =
-    (engine::World::SetSimulation({&Physics2D::Simulate, &Physics2D::Reset}), true);
+    (engine::World::SetSimulation({&Physics2D::Simulate, &Physics2D::Reset, &Physics2D::RenewIfEmpty}), true);
 
 b2World& Physics2D::World() { return *S().world; }
+
+void Physics2D::RenewIfEmpty() {
+    State& s = S();
+    if (s.bodies.empty() && s.colliders.empty()) Reset();
+}
 
 void Physics2D::Reset() {
     State& s = S();

@@ -16,6 +16,7 @@
 #include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
+#include "game/replay/FlightRecordFile.h"
 
 void WS_MenuMain::Start() {
     CheckAndGenerateGlobals();
@@ -104,6 +105,8 @@ void WS_MenuMain::On_Reset_YES() {
         profile->SavePlayer();
     }
     if (GLB_Records::instance) GLB_Records::instance->RestartAll();
+    // The best flight's record and its ghost go with the records.
+    FlightRecordFile::Remove();
     bgImageReset->SetActive(false);
     // The tint of the records button waits for the next start; the totals show what is left.
     ShowProgress();
