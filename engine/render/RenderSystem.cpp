@@ -311,21 +311,24 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    // Everything outside the game view is a black letterbox bar. When a camera's background
-    // covers the whole view, only the bars are cleared; otherwise the whole drawable is.
+    // Outside the game view lie the bars of a boxed view. They show the sky of the camera that
+    // covers the whole view (the lowest such), so the picture seems to carry on; only the bars are
+    // cleared then. With no such camera everything is cleared to black.
     PixelRect v = Screen::view();
     PixelRect all = Screen::drawable();
     static std::vector<Camera*> cameras;
     Camera::DrawOrder(cameras);
-    const bool viewCovered = std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
+    const auto covering = std::find_if(cameras.begin(), cameras.end(), [&](const Camera* c) {
         SDL_Rect r = ViewportOf(*c, v);
         return c->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h;
     });
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!viewCovered) {
+    if (covering == cameras.end()) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     } else if (!(v == all)) {
+        const Color sky = (*covering)->backgroundColor;
+        SDL_SetRenderDrawColor(renderer_, ToByte(sky.r), ToByte(sky.g), ToByte(sky.b), 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         const SDL_Rect bars[4] = {{0, 0, all.w, v.y},
                                   {0, v.y + v.h, all.w, all.h - v.y - v.h},

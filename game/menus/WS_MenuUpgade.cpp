@@ -3,7 +3,9 @@
 #include <array>
 #include <span>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/audio/GLB_AudioHandler.h"
@@ -11,6 +13,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/menus/CoinBurst.h"
 #include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/UpgradeLines.h"
@@ -102,6 +105,8 @@ void WS_MenuUpgade::BuyLine(std::size_t line) {
     SetText_TotalCoins();
     SetTextCost(line);
     ShowAffordable();
+    const size_t at = static_cast<size_t>(line);
+    if (coinBurst && at < buyButtons.size() && buyButtons[at]) coinBurst->Spent(buyButtons[at]->gameObject());
     PlayerInfo->SavePlayer();
 }
 
@@ -121,8 +126,10 @@ void WS_MenuUpgade::SetTextCost(std::size_t line) {
 
 void WS_MenuUpgade::SetImg(std::size_t line) {
     const UpgradeLine& row = UpgradeLines()[line];
-    if (engine::Image* img = this->*kRowFields[line].levelImage; img && PlayerInfo)
-        img->sprite = GetSpriteUpgrade(PlayerInfo->*row.level);
+    // The level drawing has twenty steps: a line of ten fills two per level, so its maximum
+    // reads as complete as any other's.
+    if (engine::Image* img = this->*kRowFields[line].levelImage; img && PlayerInfo && row.cap > 0)
+        img->sprite = GetSpriteUpgrade(PlayerInfo->*row.level * (20 / row.cap));
 }
 
 void WS_MenuUpgade::ShowAffordable() {
@@ -132,7 +139,17 @@ void WS_MenuUpgade::ShowAffordable() {
         if (!text || i >= priceColors_.size()) continue;
         std::int32_t level = PlayerInfo->*UpgradeLines()[i].level;
         bool atLimit = level >= UpgradeLines()[i].cap;
-        text->color = !atLimit && PlayerInfo->TotalCoins < Upgrade_Cost(level) ? priceShortColor : priceColors_[i];
+        bool shortOfCoins = !atLimit && PlayerInfo->TotalCoins < Upgrade_Cost(level);
+        text->color = shortOfCoins ? priceShortColor : priceColors_[i];
+        if (i < buyButtons.size() && buyButtons[i]) {
+            // Still pressable (a refused buy does nothing), but it reads as out of reach.
+            engine::ColorBlock& look = buyButtons[i]->colors;
+            const bool can = !atLimit && !shortOfCoins;
+            look.normalColor = can ? engine::Color{1, 1, 1, 1} : buyUnavailableColor;
+            look.highlightedColor = can ? engine::Color{0.96f, 0.96f, 0.96f, 1} : buyUnavailableColor;
+            look.selectedColor = look.highlightedColor;
+        }
+        if (i < priceCoins.size() && priceCoins[i]) priceCoins[i]->gameObject().SetActive(!atLimit);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/menus/WS_MenuUpgade.h"
 #include "game/progression/UpgradeLines.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
 #include "game/scenes/menus/HelpOverlay.h"
@@ -49,9 +50,9 @@ void BuildRow(Transform& root, M& menu, std::size_t line, Vector2 pos) {
                                               .pos = {-165, -30},
                                               .size = {414, 40},
                                               .raycastTarget = false});
-    AddImage(
+    menu.priceCoins.push_back(&AddImage(
         row,
-        {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false});
+        {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false}));
     menu.*fields.price = &AddRichText(row, {.name = "txtPrice",
                                             .text = "",
                                             .pos = {255, 0},
@@ -59,14 +60,14 @@ void BuildRow(Transform& root, M& menu, std::size_t line, Vector2 pos) {
                                             .fontSize = 42,
                                             .color = Palette::Coin,
                                             .align = TextAlign::Left});
-    AddButton(row, {.name = "btnBuy",
-                    .sprite = "button_buy.svg",
-                    .label = "BUY",
-                    .pos = {420, 0},
-                    .size = {140, 106},
-                    .fontSize = 42,
-                    .handler = std::string("WS_MenuUpgade.Upgrade_") + look.name,
-                    .onClick = [&menu, line] { menu.BuyLine(line); }});
+    menu.buyButtons.push_back(&AddButton(row, {.name = "btnBuy",
+                                               .sprite = "button_buy.svg",
+                                               .label = "BUY",
+                                               .pos = {420, 0},
+                                               .size = {140, 106},
+                                               .fontSize = 42,
+                                               .handler = std::string("WS_MenuUpgade.Upgrade_") + look.name,
+                                               .onClick = [&menu, line] { menu.BuyLine(line); }}));
 }
 
 }  // namespace
@@ -138,4 +139,5 @@ void SetupUpgradeMenuScene() {
                      .handler = "WS_MenuUpgade.menu_StartGame",
                      .onClick = [&menu] { menu.menu_StartGame(); },
                      .isDefault = true});
+    menu.coinBurst = &AddCoinBurst(root, menu.txtTotalCoins->gameObject());
 }

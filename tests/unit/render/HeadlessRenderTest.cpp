@@ -116,14 +116,14 @@ TEST_F(HeadlessRenderTest, SpritesLandInTheLetterboxedViewOverTheBackground) {
     EXPECT_EQ(AtWorld(3.2f, 3), sky);
     EXPECT_EQ(AtWorld(0, 0), sky);
     EXPECT_EQ(AtWorld(-5.3f, -6), red);
-    // The bars stay black, also where a sprite reaches over the view's edge.
+    // The bars show the camera's sky, also where a sprite reaches over the view's edge.
     for (int y : {0, 120, 200, 399}) {
-        EXPECT_EQ(At(0, y), black);
-        EXPECT_EQ(At(86, y), black);
-        EXPECT_EQ(At(312, y), black);
-        EXPECT_EQ(At(399, y), black);
+        EXPECT_EQ(At(0, y), sky);
+        EXPECT_EQ(At(86, y), sky);
+        EXPECT_EQ(At(312, y), sky);
+        EXPECT_EQ(At(399, y), sky);
     }
-    EXPECT_EQ(At(80, 320), black);
+    EXPECT_EQ(At(80, 320), sky);
     EXPECT_EQ(At(87, 0), sky);
     EXPECT_EQ(At(311, 399), sky);
 }
