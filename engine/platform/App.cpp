@@ -314,13 +314,7 @@ void App::PumpEvents() {
     }
 }
 
-void App::OnFocusLost() {
-    // A key, button or finger let go in another window would otherwise stay held here.
-    Input::Reset();
-    PointerEvents::Reset();
-    // The player looked away: a flight pauses itself.
-    AppFocus::NotifyFocusLost();
-}
+void App::OnFocusLost() { AppFocus::LookAway(); }
 
 void App::Frame(float dt) {
     if (!headless_) PumpEvents();

@@ -8,13 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -219,9 +217,23 @@ void RenderSystem::Shutdown() {
     drawList_.clear();
 }
 
+namespace {
+std::vector<RenderSystem::Overlay>& Overlays() {
+    static std::vector<RenderSystem::Overlay> overlays;
+    return overlays;
+}
+}  // namespace
+
+void RenderSystem::AddOverlay(Overlay overlay) {
+    std::vector<Overlay>& overlays = Overlays();
+    auto at = std::find_if(overlays.begin(), overlays.end(), [&](const Overlay& o) { return o.order > overlay.order; });
+    overlays.insert(at, overlay);
+}
+
 void RenderSystem::OnResize() {
     SpriteCache::Clear();
-    UiSystem::OnResize();
+    for (const Overlay& o : Overlays())
+        if (o.resize) o.resize();
 }
 
 const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
@@ -344,8 +356,8 @@ void RenderSystem::RenderFrame() {
     SDL_Rect gameView{v.x, v.y, v.w, v.h};
     SDL_RenderSetViewport(renderer_, &gameView);
 
-    UiSystem::Render(renderer_);
-    AdsStandIn::Render(renderer_);  // a rewarded video covers everything while it plays
+    for (const Overlay& o : Overlays())
+        if (o.render) o.render(renderer_);
     SpriteCache::EndFrame();
 }
 

@@ -19,6 +19,15 @@ public:
     static SDL_Renderer* renderer() { return renderer_; }
     // Called when the drawable size or density changes: cached sprites are rasterised anew.
     static void OnResize();
+
+    // What a layer above draws over the world (the UI, and over everything the ads stand-in),
+    // lowest order first, and what it redoes when the window changes size. Each registers itself.
+    struct Overlay {
+        int order;
+        void (*render)(SDL_Renderer* renderer);
+        void (*resize)();
+    };
+    static void AddOverlay(Overlay overlay);
     // Black letterbox bars, then for each camera in depth order its background over its rect and
     // its sprites in draw order, then the UI. The viewport stays on the game view while the UI
     // draws.
