@@ -26,6 +26,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AssetFolder.h"
@@ -78,8 +79,16 @@ Outcome Run(const Launch& l) {
     Outcome out;
     int in[2], err[2];
     if (pipe(in) != 0 || pipe(err) != 0) return out;
+    // Ours, less every variable the launch sets: a caller's XDG_CACHE_HOME would otherwise come
+    // first and win, making a cold start warm and sending the saves to the caller's folder.
     std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) envText.push_back(*e);
+    auto setByLaunch = [&](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('='));
+        return std::any_of(l.env.begin(), l.env.end(),
+                           [&](const std::string& e) { return std::string_view(e).substr(0, e.find('=')) == name; });
+    };
+    for (char** e = environ; *e; ++e)
+        if (!setByLaunch(*e)) envText.push_back(*e);
     for (const std::string& e : l.env) envText.push_back(e);
     std::vector<char*> argv, envp;
     for (const std::string& a : l.args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -222,8 +231,10 @@ void Compare(benchmark::State& state, const Launch& floor, const Launch& game, b
 
 void BM_DriverStartup(benchmark::State& state) {
     TempFolder data;
-    Launch floor{.args = {Program("bench/bare_sdl"), "--headless"}};
-    Launch game{.args = {Program("skyward-sim"), "--data-dir", data.path, "-"}, .input = "frames 1\nquit\n"};
+    const std::vector<std::string> env = ThrowAwayFolders(data);
+    Launch floor{.args = {Program("bench/bare_sdl"), "--headless"}, .env = env};
+    Launch game{
+        .args = {Program("skyward-sim"), "--data-dir", data.path, "-"}, .env = env, .input = "frames 1\nquit\n"};
     Compare(state, floor, game, false);
 }
 BENCHMARK(BM_DriverStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
