@@ -382,21 +382,30 @@ size_t RenderSystem::FirstShown(const std::vector<SpriteDraw>& draws, const SDL_
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    // Everything outside the game view is a black letterbox bar. When a camera's background
-    // covers the whole view, only the bars are cleared; otherwise the whole drawable is.
+    // Everything outside the game view is a black letterbox bar. When the first camera fills the
+    // whole view with its background, the target is cleared in that colour (a clear is far
+    // cheaper than a quad over the view on any GPU) and only the bars are painted black;
+    // otherwise the whole target is cleared black.
     PixelRect v = Screen::view();
     PixelRect all = Screen::drawable();
     static std::vector<Camera*> cameras;
     Camera::DrawOrder(cameras);
-    const bool viewCovered = std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
-        SDL_Rect r = ViewportOf(*c, v);
-        return c->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h;
-    });
+    const Camera* clearedBy = nullptr;
+    if (!cameras.empty()) {
+        SDL_Rect r = ViewportOf(*cameras.front(), v);
+        if (cameras.front()->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h)
+            clearedBy = cameras.front();
+    }
     SDL_RenderSetViewport(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (!viewCovered) {
-        SDL_RenderClear(renderer_);
-    } else if (!(v == all)) {
+    if (clearedBy) {
+        Color bg = clearedBy->backgroundColor;
+        SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    }
+    SDL_RenderClear(renderer_);
+    if (clearedBy && !(v == all)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         const SDL_Rect bars[4] = {{0, 0, all.w, v.y},
                                   {0, v.y + v.h, all.w, all.h - v.y - v.h},
@@ -414,7 +423,7 @@ void RenderSystem::RenderFrame() {
         SDL_RenderSetViewport(renderer_, &viewport);
         const std::vector<SpriteDraw>& draws = CollectDrawList(*camera);
         const size_t first = FirstShown(draws, viewport);
-        if (camera->clearWithBackground && first == draws.size()) {
+        if (camera->clearWithBackground && camera != clearedBy && first == draws.size()) {
             Color bg = camera->backgroundColor;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
