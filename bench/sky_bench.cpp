@@ -99,12 +99,12 @@ int AwakeBodies() {
 }
 
 // The part of the frame's work a component belongs to, for the split; the rest is not called.
-enum class Part { Sky, Ui, Radar, None };
+enum class Part { Scenery, Ui, Radar, None };
 Part PartOf(std::string_view type) {
     if (type == "GP_Radar" || type == "GP_RadarPing") return Part::Radar;
     if (type.starts_with("GP_Spawn") || type == "GP_Backgrounds" || type == "GP_StarsControl" || type == "GP_Boundry" ||
         type == "GP_DustPuff")
-        return Part::Sky;
+        return Part::Scenery;
     if (type == "GP_UIControl" || type == "GP_BarGauge" || type == "GP_HitBlink" || type == "GP_HeightIndicator" ||
         type == "GP_OutOfFuelCue" || type == "GP_SteeringHint" || type == "GP_MenuControl" || type == "FloatingText" ||
         type == "SpriteText")
