@@ -3,7 +3,8 @@
 // and blending 300 sprites (support/BareSdlFloor.h), drawn alternately with the game's frames so
 // both see the same machine. Counters: medians in milliseconds, `ratio` game / floor, and
 // `overdraw`, the pixels the frame asks SDL to fill per screen pixel (support/DrawnPixels.h
-// counts them at SDL's drawing calls), for the world and the interface together.
+// counts them at SDL's drawing calls), for the world and the interface together, and `cleared`,
+// the screens cleared (by the renderer's clear, counted apart from the drawing).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ void BM_FlightFrameDrawn(benchmark::State& state) {
     // Two frames first: every sprite's raster is made at its drawn size before timing starts.
     for (int i = 0; i < 2; ++i) engine::RenderSystem::RenderFrame();
     const double screen = static_cast<double>(engine::Screen::drawable().w) * engine::Screen::drawable().h;
-    std::vector<double> game, bare, overdraw;
+    std::vector<double> game, bare, overdraw, cleared;
     for (auto _ : state) {
         flight.Frame();
         bare.push_back(TimeMs([&] { floor.Draw(); }));
@@ -49,6 +50,7 @@ void BM_FlightFrameDrawn(benchmark::State& state) {
             SDL_RenderFlush(renderer);
         });
         overdraw.push_back(drawn_pixels::End() / screen);
+        cleared.push_back(drawn_pixels::cleared / screen);
         game.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
     }
@@ -56,6 +58,7 @@ void BM_FlightFrameDrawn(benchmark::State& state) {
     state.counters["gameMs"] = Median(game);
     state.counters["ratio"] = Median(game) / Median(bare);
     state.counters["overdraw"] = Median(overdraw);
+    state.counters["cleared"] = Median(cleared);
     state.counters["inPlay"] = flight.ShareInPlay();
 }
 BENCHMARK(BM_FlightFrameDrawn)

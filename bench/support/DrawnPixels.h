@@ -1,8 +1,9 @@
 #pragma once
 // Counts the pixels a frame asks the renderer to fill, for the overdraw figure (pixels drawn per
-// screen pixel). The benchmark program that includes this header (exactly one source file of it)
-// takes the place of SDL's drawing calls: each is measured, clipped to the viewport and clip
-// rectangle in force, then handed on to SDL's own. Nothing of the game is changed to be counted.
+// screen pixel), and apart from them the pixels cleared (a clear is the cheapest fill a renderer
+// has, and on a phone's GPU it saves reading the last frame back). The benchmark program that includes this header
+// (exactly one source file of it) takes the place of SDL's drawing calls: each is measured, clipped to the viewport and
+// clip rectangle in force, then handed on to SDL's own. Nothing of the game is changed to be counted.
 #include <SDL.h>
 #include <dlfcn.h>
 
@@ -12,10 +13,12 @@
 namespace drawn_pixels {
 
 inline double total = 0;
+inline double cleared = 0;
 inline bool counting = false;
 
 inline void Begin() {
     total = 0;
+    cleared = 0;
     counting = true;
 }
 inline double End() {
@@ -79,7 +82,7 @@ int SDL_RenderClear(SDL_Renderer* r) {
     if (drawn_pixels::counting) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(r, &w, &h);
-        drawn_pixels::total += static_cast<double>(w) * static_cast<double>(h);
+        drawn_pixels::cleared += static_cast<double>(w) * static_cast<double>(h);
     }
     static auto real = drawn_pixels::Real<int (*)(SDL_Renderer*)>("SDL_RenderClear");
     return real(r);
