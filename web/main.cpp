@@ -19,7 +19,7 @@ void StartWhenSavesAreLoaded() {
     // always succeeds (flock does nothing in its in-memory file system; each tab has its own),
     // so this sweeps leftover temporary files and never refuses.
     std::string error;
-    if (!engine::DataFiles::ClaimFolder(error)) {
+    if (engine::DataFiles::ClaimFolder(error) != engine::DataFiles::Claim::Ours) {
         engine::Browser::Fail(("the saved progress is in use: " + error).c_str());
         return;
     }

@@ -1,14 +1,12 @@
 #include "engine/audio/SampleCache.h"
 
-#include <unistd.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DataFiles.h"
 
 // The build passes a hash of the synthesiser's sources, so a build whose synthesiser sounds
 // different never reads what an older one cached.
@@ -79,14 +77,16 @@ std::string SampleCache::FileName(const std::string& name, std::uint64_t key) {
 bool SampleCache::Load(const std::string& name, std::uint64_t key, int sampleRate, int sampleCount,
                        std::vector<std::int16_t>& out) {
     if (folder_.empty() || sampleCount <= 0) return false;
-    std::ifstream in(fs::path(folder_) / FileName(name, key), std::ios::binary);
-    if (!in) return false;
+    // Read as the saves are: a pipe or a device planted in the cache is never waited on, and
+    // nothing larger than the clip's file can be is read at all.
     const size_t dataBytes = static_cast<size_t>(sampleCount) * 2;
-    std::string bytes(kHeaderBytes + dataBytes + kChecksumBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    // Exactly the promised size: one byte more or less is a file that was not written by us whole.
-    if (static_cast<size_t>(in.gcount()) != bytes.size() - 1) return false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t fileBytes = kHeaderBytes + dataBytes + kChecksumBytes;
+    std::vector<std::uint8_t> bytes;
+    std::string whyNot;
+    if (!DataFiles::ReadAll((fs::path(folder_) / FileName(name, key)).string(), bytes, fileBytes, whyNot)) return false;
+    // Exactly the promised size: one byte less is a file that was not written by us whole.
+    if (bytes.size() != fileBytes) return false;
+    const unsigned char* p = bytes.data();
     if (!std::equal(kMagic.begin(), kMagic.end(), bytes.begin())) return false;
     if (GetLe(p + 8, 8) != key || GetLe(p + 16, 4) != static_cast<std::uint64_t>(sampleRate) ||
         GetLe(p + 20, 4) != static_cast<std::uint64_t>(sampleCount))
@@ -113,21 +113,10 @@ bool SampleCache::Store(const std::string& name, std::uint64_t key, int sampleRa
     PutLe(file, Fnv(kFnvOffset, data.data(), data.size()), 8);
 
     const fs::path target = fs::path(folder_) / FileName(name, key);
-    // Another copy of the game may be writing the same file: each writes its own temporary.
-    const fs::path temporary = target.string() + "." + std::to_string(::getpid()) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(file.data(), static_cast<std::streamsize>(file.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            LogInfo("audio: could not write the sample cache in %s", folder_.c_str());
-            return false;
-        }
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    // Written as the saves are: a temporary of this process's own, created only where nothing
+    // is (a link planted at its name is never followed), then renamed over the file.
+    if (!DataFiles::WriteAtomic(target.string(), std::vector<std::uint8_t>(file.begin(), file.end()))) {
+        LogInfo("audio: could not write the sample cache in %s", folder_.c_str());
         return false;
     }
     // The clip's files of other keys are of recipes or synthesisers that are gone.

@@ -30,6 +30,8 @@ const float* SineTable() {
 
 // The fractional part, towards minus infinity (phases can go negative under FM).
 inline float Fract(float p) {
+    // From 2^23 on a float has no fraction left, and past 2^31 the cast below would overflow.
+    if (!(p < 8388608.0f && p > -8388608.0f)) return 0.0f;
     float f = p - static_cast<float>(static_cast<int>(p));
     return f < 0.0f ? f + 1.0f : f;
 }
@@ -326,6 +328,8 @@ int ClipSamples(const Recipe& recipe, int sampleRate) {
     if (!recipe.loop)
         for (const Instrument& v : recipe.voices)
             for (const Note& n : v.notes) length = std::max(length, NoteEnd(v, n));
+    // A recipe read by ParseRecipe stays far below this; one built by hand is held to it too.
+    length = length > 0.0f ? std::min(length, 2.0f * kMaxClipSeconds) : 0.0f;
     return std::max(1, static_cast<int>(std::nearbyint(length * static_cast<float>(sampleRate))));
 }
 
@@ -406,8 +410,14 @@ std::vector<std::int16_t> Render(const Recipe& recipe, int sampleRate) {
     for (float s : out) loudest = std::max(loudest, std::fabs(s));
     const float scale = loudest > 0.0f ? std::clamp(recipe.peak, 0.0f, 1.0f) * 32767.0f / loudest : 0.0f;
     std::vector<std::int16_t> pcm(out.size());
-    for (size_t i = 0; i < out.size(); ++i)
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::nearbyint(out[i] * scale), -32767.0f, 32767.0f));
+    for (size_t i = 0; i < out.size(); ++i) {
+        // Whatever a recipe does, no sample is out of the 16-bit range or not a number.
+        const float v = std::nearbyint(out[i] * scale);
+        pcm[i] = static_cast<std::int16_t>(v >= -32767.0f && v <= 32767.0f ? v
+                                                                           : (v > 0.0f   ? 32767.0f
+                                                                              : v < 0.0f ? -32767.0f
+                                                                                         : 0.0f));
+    }
     return pcm;
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -10,6 +11,14 @@
 
 namespace engine::synth {
 namespace {
+
+// Bounds that keep every sample count and phase the synthesiser computes within its integers.
+constexpr float kMaxSeconds = kMaxClipSeconds;
+constexpr float kMaxTail = 10.0f;    // envelope and glide times
+constexpr float kMaxHz = 30000.0f;   // pitches and cutoffs
+constexpr float kMaxLevel = 100.0f;  // gains, harmonic levels, FM index
+constexpr int kMaxRepeats = 1000;
+constexpr std::size_t kMaxNotes = 20000;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
     std::vector<std::string_view> out;
@@ -83,6 +92,18 @@ struct LineContext {
         }
         return true;
     }
+    // Whether out[i] lies in [lo, hi]; otherwise the line is refused saying so. Recipes are our
+    // own, but a value far outside what a sound can use would make the synthesiser overflow.
+    bool Within(const std::vector<float>& out, size_t i, float lo, float hi) {
+        if (i >= out.size() || (out[i] >= lo && out[i] <= hi)) return true;
+        error = "value " + FormatValue(out[i]) + " out of range (" + FormatValue(lo) + " to " + FormatValue(hi) + ")";
+        return false;
+    }
+    static std::string FormatValue(float v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+        return buf;
+    }
 };
 
 bool ParseNotes(LineContext& c) {
@@ -90,8 +111,8 @@ bool ParseNotes(LineContext& c) {
     size_t first = 0;
     int repeat = 1;
     if (!c.args.empty() && c.args[0].size() > 1 && c.args[0][0] == 'x') {
-        if (!ParseInt(c.args[0].substr(1), repeat) || repeat < 1) {
-            c.error = "bad repeat";
+        if (!ParseInt(c.args[0].substr(1), repeat) || repeat < 1 || repeat > kMaxRepeats) {
+            c.error = "bad repeat (1 to " + std::to_string(kMaxRepeats) + ")";
             return false;
         }
         first = 1;
@@ -119,7 +140,17 @@ bool ParseNotes(LineContext& c) {
                         c.error = "not a note '" + std::string(name) + "'";
                         return false;
                     }
-                    v.notes.push_back({v.cursor * beat, beats * v.hold * beat, f});
+                    const Note note{v.cursor * beat, beats * v.hold * beat, f};
+                    if (!(note.start + note.gate <= kMaxSeconds)) {
+                        c.error = "a note ends past " + LineContext::FormatValue(kMaxSeconds) + " seconds";
+                        return false;
+                    }
+                    if (c.recipe.noteCount >= kMaxNotes) {
+                        c.error = "more than " + std::to_string(kMaxNotes) + " notes";
+                        return false;
+                    }
+                    ++c.recipe.noteCount;
+                    v.notes.push_back(note);
                     if (plus == std::string_view::npos) break;
                     begin = plus + 1;
                 }
@@ -137,18 +168,18 @@ const std::map<std::string_view, Handler>& ClipKeys() {
         {"length",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && (c.recipe.length = f[0], true);
+             return c.Floats(1, 1, f) && c.Within(f, 0, 0.0f, kMaxSeconds) && (c.recipe.length = f[0], true);
          }},
         {"loop", [](LineContext& c) { return c.args.empty() && (c.recipe.loop = true); }},
         {"peak",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && (c.recipe.peak = f[0], true);
+             return c.Floats(1, 1, f) && c.Within(f, 0, 0.0f, 1.0f) && (c.recipe.peak = f[0], true);
          }},
         {"tempo",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(1, 1, f) || f[0] <= 0.0f) return false;
+             if (!c.Floats(1, 1, f) || !c.Within(f, 0, 1.0f, 2000.0f)) return false;
              c.recipe.tempo = f[0];
              return true;
          }},
@@ -162,7 +193,10 @@ const std::map<std::string_view, Handler>& ClipKeys() {
         {"echo",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(3, 3, f)) return false;
+             // A feedback of 1 or more grows without end.
+             if (!c.Floats(3, 3, f) || !c.Within(f, 0, 0.0f, 2.0f) || !c.Within(f, 1, 0.0f, 0.95f) ||
+                 !c.Within(f, 2, 0.0f, kMaxLevel))
+                 return false;
              c.recipe.echoTime = f[0];
              c.recipe.echoFeedback = f[1];
              c.recipe.echoMix = f[2];
@@ -171,7 +205,7 @@ const std::map<std::string_view, Handler>& ClipKeys() {
         {"lowpass",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && (c.recipe.lowpass = f[0], true);
+             return c.Floats(1, 1, f) && c.Within(f, 0, 0.0f, kMaxHz) && (c.recipe.lowpass = f[0], true);
          }},
         {"rate",
          [](LineContext& c) {
@@ -200,13 +234,25 @@ const std::map<std::string_view, Handler>& VoiceKeys() {
         {"gain",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && (c.voice->gain = f[0], true);
+             return c.Floats(1, 1, f) && c.Within(f, 0, -kMaxLevel, kMaxLevel) && (c.voice->gain = f[0], true);
          }},
-        {"freq", [](LineContext& c) { return c.args.size() == 1 && ParsePitch(c.args[0], c.voice->freq); }},
+        {"freq",
+         [](LineContext& c) {
+             float f = 0.0f;
+             if (c.args.size() != 1 || !ParsePitch(c.args[0], f) || !c.Within({f}, 0, 0.0f, kMaxHz)) return false;
+             c.voice->freq = f;
+             return true;
+         }},
         {"at",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(2, 2, f) || f[0] < 0.0f || f[1] < 0.0f) return false;
+             if (!c.Floats(2, 2, f) || !c.Within(f, 0, 0.0f, kMaxSeconds) || !c.Within(f, 1, 0.0f, kMaxSeconds - f[0]))
+                 return false;
+             if (c.recipe.noteCount >= kMaxNotes) {
+                 c.error = "more than " + std::to_string(kMaxNotes) + " notes";
+                 return false;
+             }
+             ++c.recipe.noteCount;
              c.voice->notes.push_back({f[0], f[1], c.voice->freq});
              return true;
          }},
@@ -214,22 +260,24 @@ const std::map<std::string_view, Handler>& VoiceKeys() {
         {"from",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && (c.voice->cursor = f[0], true);
+             return c.Floats(1, 1, f) && c.Within(f, 0, 0.0f, 100000.0f) && (c.voice->cursor = f[0], true);
          }},
         {"step",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && f[0] > 0.0f && (c.voice->step = f[0], true);
+             return c.Floats(1, 1, f) && f[0] > 0.0f && c.Within(f, 0, 0.0f, 1000.0f) && (c.voice->step = f[0], true);
          }},
         {"hold",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && f[0] > 0.0f && (c.voice->hold = f[0], true);
+             return c.Floats(1, 1, f) && f[0] > 0.0f && c.Within(f, 0, 0.0f, 16.0f) && (c.voice->hold = f[0], true);
          }},
         {"adsr",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(4, 4, f)) return false;
+             if (!c.Floats(4, 4, f) || !c.Within(f, 0, 0.0f, kMaxTail) || !c.Within(f, 1, 0.0f, kMaxTail) ||
+                 !c.Within(f, 2, 0.0f, 4.0f) || !c.Within(f, 3, 0.0f, kMaxTail))
+                 return false;
              Instrument& v = *c.voice;
              v.percussive = false;
              v.attack = f[0], v.decay = f[1], v.sustain = f[2], v.release = f[3];
@@ -238,7 +286,9 @@ const std::map<std::string_view, Handler>& VoiceKeys() {
         {"perc",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(3, 3, f) || f[1] <= 0.0f) return false;
+             if (!c.Floats(3, 3, f) || f[1] <= 0.0f || !c.Within(f, 0, 0.0f, kMaxTail) ||
+                 !c.Within(f, 1, 0.0f, kMaxTail) || !c.Within(f, 2, 0.0f, kMaxTail))
+                 return false;
              Instrument& v = *c.voice;
              v.percussive = true;
              v.attack = f[0], v.decay = f[1], v.release = f[2];
@@ -248,32 +298,45 @@ const std::map<std::string_view, Handler>& VoiceKeys() {
         {"glide",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(2, 2, f) || f[0] <= 0.0f) return false;
+             if (!c.Floats(2, 2, f) || !c.Within(f, 0, 0.001f, 1000.0f) || !c.Within(f, 1, 0.0f, kMaxSeconds))
+                 return false;
              c.voice->glideRatio = f[0], c.voice->glideTime = f[1];
              return true;
          }},
         {"vibrato",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(2, 2, f) && (c.voice->vibratoRate = f[0], c.voice->vibratoDepth = f[1], true);
+             return c.Floats(2, 2, f) && c.Within(f, 0, 0.0f, 1000.0f) && c.Within(f, 1, -12.0f, 12.0f) &&
+                    (c.voice->vibratoRate = f[0], c.voice->vibratoDepth = f[1], true);
          }},
         {"tremolo",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(2, 2, f) && (c.voice->tremoloRate = f[0], c.voice->tremoloDepth = f[1], true);
+             return c.Floats(2, 2, f) && c.Within(f, 0, 0.0f, 1000.0f) && c.Within(f, 1, 0.0f, 2.0f) &&
+                    (c.voice->tremoloRate = f[0], c.voice->tremoloDepth = f[1], true);
          }},
         {"fm",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(2, 3, f)) return false;
+             if (!c.Floats(2, 3, f) || !c.Within(f, 0, 0.0f, 100.0f) || !c.Within(f, 1, -kMaxLevel, kMaxLevel) ||
+                 !c.Within(f, 2, 0.0f, kMaxTail))
+                 return false;
              c.voice->fmRatio = f[0], c.voice->fmIndex = f[1], c.voice->fmDecay = f.size() > 2 ? f[2] : 0.0f;
              return true;
          }},
-        {"harmonics", [](LineContext& c) { return c.Floats(1, 16, c.voice->harmonics); }},
+        {"harmonics",
+         [](LineContext& c) {
+             std::vector<float> f;
+             if (!c.Floats(1, 16, f)) return false;
+             for (size_t i = 0; i < f.size(); ++i)
+                 if (!c.Within(f, i, -kMaxLevel, kMaxLevel)) return false;
+             c.voice->harmonics = f;
+             return true;
+         }},
         {"unison",
          [](LineContext& c) {
              std::vector<float> f;
-             if (!c.Floats(2, 2, f) || f[0] < 1.0f || f[0] > 8.0f) return false;
+             if (!c.Floats(2, 2, f) || f[0] < 1.0f || f[0] > 8.0f || !c.Within(f, 1, -2400.0f, 2400.0f)) return false;
              c.voice->unison = static_cast<int>(f[0]), c.voice->unisonCents = f[1];
              return true;
          }},
@@ -286,7 +349,9 @@ const std::map<std::string_view, Handler>& VoiceKeys() {
              FilterType type = types.at(c.args[0]);
              c.args.erase(c.args.begin());
              std::vector<float> f;
-             if (!c.Floats(1, 3, f) || f[0] <= 0.0f) return false;
+             if (!c.Floats(1, 3, f) || f[0] <= 0.0f || !c.Within(f, 0, 0.0f, kMaxHz) || !c.Within(f, 1, 0.0f, 100.0f) ||
+                 !c.Within(f, 2, 0.0f, kMaxHz))
+                 return false;
              Instrument& v = *c.voice;
              v.filter = type;
              v.cutoff = f[0];
@@ -297,12 +362,12 @@ const std::map<std::string_view, Handler>& VoiceKeys() {
         {"drive",
          [](LineContext& c) {
              std::vector<float> f;
-             return c.Floats(1, 1, f) && (c.voice->drive = f[0], true);
+             return c.Floats(1, 1, f) && c.Within(f, 0, 0.0f, kMaxLevel) && (c.voice->drive = f[0], true);
          }},
         {"crush",
          [](LineContext& c) {
              int n = 0;
-             if (c.args.size() != 1 || !ParseInt(c.args[0], n) || n < 1) return false;
+             if (c.args.size() != 1 || !ParseInt(c.args[0], n) || n < 1 || n > 10000) return false;
              c.voice->crush = n;
              return true;
          }},

@@ -33,6 +33,7 @@
 //   unison N CENTS        N detuned copies spread over CENTS
 //   filter lowpass|highpass|bandpass HZ [Q [HZ_END]]   cutoff moves to HZ_END over the gate
 //   drive D               soft saturation;  crush N  holds every Nth sample (grit)
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ struct Instrument {
     float cursor = 0.0f, step = 1.0f, hold = 1.0f;
 };
 
+// The longest clip a recipe may ask for, and the latest any of its notes may end.
+inline constexpr float kMaxClipSeconds = 120.0f;
+
 struct Recipe {
     std::string name;
     float length = 0.0f;
@@ -84,10 +88,12 @@ struct Recipe {
     float lowpass = 0.0f;
     int rate = 0;  // 0: the default rate
     std::vector<Instrument> voices;
+    std::size_t noteCount = 0;  // over every voice, while parsing
 };
 
-// Reads one recipe. Lines it cannot understand are skipped and described in `errors`
-// ("line 7: unknown key 'wobble'") when given.
+// Reads one recipe. Lines it cannot understand, and values out of the range a sound can use
+// (a clip longer than kMaxClipSeconds, an echo that grows without end, ...), are skipped and
+// described in `errors` ("line 7: unknown key 'wobble'") when given.
 Recipe ParseRecipe(std::string_view text, std::vector<std::string>* errors = nullptr);
 
 // Frequency of a note name such as "A4" (440), "C#5", "Bb2"; 0 when it is not one.

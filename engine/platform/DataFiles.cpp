@@ -1,17 +1,21 @@
 #include "engine/platform/DataFiles.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/DefaultDataFolder.h"
 #include "engine/platform/InstanceLock.h"
 #include "engine/platform/TemporaryFileName.h"
 
@@ -42,13 +46,19 @@ private:
 };
 
 // Writes in chunks so that a test can stop the process with only part of the bytes written.
-bool WriteWhole(int fd, const std::vector<std::uint8_t>& bytes, void (*hook)(DataFiles::WriteStage)) {
+// `injected` is an error number the first write fails with (tests), or 0.
+bool WriteWhole(int fd, const std::vector<std::uint8_t>& bytes, void (*hook)(DataFiles::WriteStage), int injected) {
     constexpr std::size_t kChunk = 4096;
     std::size_t done = 0;
     while (done < bytes.size()) {
         std::size_t size = std::min(kChunk, bytes.size() - done);
-        ssize_t written = ::write(fd, bytes.data() + done, size);
+        ssize_t written = -1;
+        if (injected != 0)
+            errno = std::exchange(injected, 0);
+        else
+            written = ::write(fd, bytes.data() + done, size);
         if (written < 0 && errno == EINTR) continue;
+        if (written == 0) errno = ENOSPC;  // nothing taken: the disk is full
         if (written <= 0) return false;
         done += static_cast<std::size_t>(written);
         if (hook && done < bytes.size()) hook(DataFiles::WriteStage::PartWritten);
@@ -76,36 +86,43 @@ std::string DataFiles::Folder() {
 }
 
 std::string DataFiles::DefaultFolder() {
-    char* prefPath = SDL_GetPrefPath("Skyward", "Skyward");
-    if (prefPath == nullptr) {
-        LogError("DataFiles: no preference folder (%s), using the working folder", SDL_GetError());
-        return ".";
-    }
-    std::string folder(prefPath);
-    SDL_free(prefPath);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder;
+    // Empty when there is no home to keep the files in: never the working folder, where they
+    // would be lost and the clean-up of temporaries would reach the user's own files.
+    return DefaultDataFolder::Choose(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+bool DataFiles::HasFolder(std::string& where) {
+    if (!Folder().empty()) return true;
+    where = DefaultDataFolder::Describe();
+    return false;
 }
 
 void DataFiles::CreateFolder(const std::string& folder) {
+    if (folder.empty()) return;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) LogError("DataFiles: cannot create %s: %s", folder.c_str(), error.message().c_str());
 }
 
-bool DataFiles::ClaimFolder(std::string& error) {
+DataFiles::Claim DataFiles::ClaimFolder(std::string& error) {
+    std::string where;
+    if (!HasFolder(where)) {
+        error = "there is no home folder to keep the saved progress in (it would be kept in " + where + ")";
+        return Claim::Unusable;
+    }
     std::string folder = Folder();
     std::string detail;
     switch (InstanceLock::Take(folder, detail)) {
-        case InstanceLock::Result::HeldElsewhere: error = detail; return false;
+        case InstanceLock::Result::HeldElsewhere: error = detail; return Claim::HeldElsewhere;
         case InstanceLock::Result::Unavailable:
-            LogError("DataFiles: running without the instance lock: %s", detail.c_str());
-            break;
+            // Unlocked, a second game on the folder would save over this one's progress.
+            error = detail;
+            return Claim::Unusable;
         case InstanceLock::Result::Taken: break;
     }
     // With the folder ours, every temporary file of a writer that is gone is an interrupted save.
     TemporaryFileName::RemoveAbandonedIn(folder);
-    return true;
+    return Claim::Ours;
 }
 
 bool DataFiles::Exists(const std::string& path) {
@@ -113,48 +130,92 @@ bool DataFiles::Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
-                        std::string& whyNot) {
+DataFiles::ReadResult DataFiles::Read(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
+                                      std::string& whyNot) {
+    // A failure of the system is no verdict on the file: a descriptor, memory or the disk may be
+    // back a moment later, and a good save must not be taken for a damaged one.
+    constexpr int kTries = 3;
+    ReadResult result = ReadResult::Failed;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10 * attempt));
+        result = ReadOnce(path, out, maxBytes, whyNot);
+        if (result != ReadResult::Failed) break;
+    }
+    return result;
+}
+
+DataFiles::ReadResult DataFiles::ReadOnce(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
+                                          std::string& whyNot) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0) {
+        whyNot = std::strerror(errno);
+        // A name the system cannot even hold names no file.
+        const bool none = errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG;
+        return none ? ReadResult::Missing : ReadResult::Failed;
+    }
     // Opening never waits: a named pipe or a device planted at the path would otherwise hold the
     // game before its first frame. Whether it is a regular file is asked of the opened
     // descriptor, so nothing can be swapped in between the check and the read.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    int fd = -1;
+    do {
+        if (int injected = InjectedFault(Call::Open, path)) {
+            errno = injected;
+            fd = -1;
+        } else {
+            fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        }
+    } while (fd < 0 && errno == EINTR);
+    FileDescriptor file(fd);
     if (!file.Valid()) {
         whyNot = std::strerror(errno);
-        return false;
+        // A link to nothing, a loop of links or a socket: nothing that could hold a save.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO) {
+            if (S_ISLNK(link.st_mode) && errno == ENOENT) whyNot = "a link to nothing";
+            return ReadResult::Unusable;
+        }
+        return ReadResult::Failed;
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) {
         whyNot = std::strerror(errno);
-        return false;
+        return ReadResult::Failed;
     }
     if (!S_ISREG(info.st_mode)) {
         whyNot = S_ISDIR(info.st_mode) ? "a folder, not a file" : "not a regular file";
-        return false;
+        return ReadResult::Unusable;
     }
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         whyNot = "larger than " + std::to_string(maxBytes) + " bytes";
-        return false;
+        return ReadResult::Unusable;
     }
     // Read in chunks and stop once past the limit: the size seen by fstat may change meanwhile.
     std::vector<std::uint8_t> data;
     std::uint8_t chunk[4096];
     for (;;) {
-        ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        ssize_t got = -1;
+        if (int injected = InjectedFault(Call::Read, path))
+            errno = injected;
+        else
+            got = ::read(file.Get(), chunk, sizeof chunk);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             whyNot = std::strerror(errno);
-            return false;
+            return ReadResult::Failed;
         }
         if (got == 0) break;
         if (static_cast<std::size_t>(got) > maxBytes - data.size()) {
             whyNot = "larger than " + std::to_string(maxBytes) + " bytes";
-            return false;
+            return ReadResult::Unusable;
         }
         data.insert(data.end(), chunk, chunk + got);
     }
     out = std::move(data);
-    return true;
+    return ReadResult::Read;
+}
+
+bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes,
+                        std::string& whyNot) {
+    return Read(path, out, maxBytes, whyNot) == ReadResult::Read;
 }
 
 bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out, std::size_t maxBytes) {
@@ -165,26 +226,42 @@ bool DataFiles::ReadAll(const std::string& path, std::vector<std::uint8_t>& out,
 }
 
 bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    int error = 0;
+    return WriteAtomic(path, bytes, error);
+}
+
+bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes, int& error) {
     std::string folder = TemporaryFileName::FolderOf(path);
     std::string temp;
     int fd = -1;
     // The name is unique to this process and write; retry on the unlikely clash with a leftover.
     for (int attempt = 0; attempt < 16; ++attempt) {
         temp = TemporaryFileName::Next(path);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (int injected = InjectedFault(Call::Create, path)) {
+            errno = injected;
+            break;
+        }
+        // O_EXCL never opens what is already there, a planted link included.
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) break;
     }
     if (fd < 0) {
+        error = errno;
         LogError("DataFiles: cannot create a temporary file for %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     FileDescriptor file(fd);
     const char* failedStep = nullptr;
     ReachStage(WriteStage::Created);
-    if (!WriteWhole(file.Get(), bytes, writeStageHook_)) failedStep = "write";
+    if (!WriteWhole(file.Get(), bytes, writeStageHook_, InjectedFault(Call::Write, path))) failedStep = "write";
     if (!failedStep) {
         ReachStage(WriteStage::Written);
-        if (::fsync(file.Get()) != 0) failedStep = "flush";
+        if (int injected = InjectedFault(Call::Flush, path)) {
+            errno = injected;
+            failedStep = "flush";
+        } else if (::fsync(file.Get()) != 0) {
+            failedStep = "flush";
+        }
     }
     if (!failedStep) {
         ReachStage(WriteStage::Flushed);
@@ -192,9 +269,16 @@ bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint
     }
     if (!failedStep) {
         ReachStage(WriteStage::Closed);
-        if (::rename(temp.c_str(), path.c_str()) != 0) failedStep = "rename";
+        if (int injected = InjectedFault(Call::Rename, path)) {
+            errno = injected;
+            failedStep = "rename";
+        } else if (::rename(temp.c_str(), path.c_str()) != 0) {
+            failedStep = "rename";
+        }
     }
     if (failedStep != nullptr) {
+        // A short write without an error number is a full disk.
+        error = errno != 0 ? errno : ENOSPC;
         LogError("DataFiles: cannot save %s (%s: %s)", path.c_str(), failedStep, std::strerror(errno));
         ::unlink(temp.c_str());
         return false;

@@ -15,8 +15,10 @@ public:
     enum class Result {
         Taken,          // this process now holds the folder
         HeldElsewhere,  // another running process holds it: leave the folder alone
-        Unavailable,    // no lock can be had here (the folder is read-only, say): go on unlocked
+        Unavailable,    // no lock can be had here: the folder must not be used
     };
+    // The lock file is never a link: a link, a pipe or a folder at its name is replaced by a
+    // plain file first.
     // Takes the lock of `folder`, giving up any lock held on another folder first. `detail`
     // says what went wrong for the last two results. Taking the lock of the folder already held
     // answers Taken.

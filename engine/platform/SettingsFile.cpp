@@ -70,7 +70,15 @@ void SettingsFile::Load() {
     std::vector<std::uint8_t> bytes;
     std::string whyNot;
     std::optional<std::map<std::string, std::string, std::less<>>> parsed;
-    if (DataFiles::ReadAll(path, bytes, kMaxFileBytes, whyNot)) {
+    const DataFiles::ReadResult read = DataFiles::Read(path, bytes, kMaxFileBytes, whyNot);
+    if (read == DataFiles::ReadResult::Failed) {
+        // The system failed, not the file: keep it as it is and do not save over it.
+        LogError("SettingsFile: %s could not be read (%s); settings are not saved this session", path.c_str(),
+                 whyNot.c_str());
+        writable_ = false;
+        return;
+    }
+    if (read == DataFiles::ReadResult::Read) {
         parsed = Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         if (!parsed) whyNot = "not a settings file";
     }

@@ -21,14 +21,23 @@ void ReportAlreadyRunning() {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyward is already running", message.c_str(), nullptr);
 }
 
+// Said the same way when the folder cannot be used at all (no home, or no lock to be had there).
+void ReportCannotSave(const std::string& why) {
+    std::string message = "Skyward cannot keep your progress, so it does not start.\n\n" + why +
+                          "\n\nFix that folder (or HOME) and start the game again.";
+    std::fprintf(stderr, "skyward: %s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skyward cannot save", message.c_str(), nullptr);
+}
+
 }  // namespace
 
 int main(int, char**) {
     // The data folder is ours before anything is read from it or a window opens.
     std::string error;
-    if (!engine::DataFiles::ClaimFolder(error)) {
-        ReportAlreadyRunning();
-        return 1;
+    switch (engine::DataFiles::ClaimFolder(error)) {
+        case engine::DataFiles::Claim::Ours: break;
+        case engine::DataFiles::Claim::HeldElsewhere: ReportAlreadyRunning(); return 1;
+        case engine::DataFiles::Claim::Unusable: ReportCannotSave(error); return 1;
     }
     engine::AppOptions options;
     if (!engine::App::Init(options)) return 1;

@@ -182,10 +182,12 @@ void WS_MenuRecords::OnGroup(int group, std::int32_t block) {
     if (!exists) return;
     const size_t at = static_cast<size_t>(block);
     if (flags[at] || record < goals[at]) return;
-    AddPlayerCoins(GetReward(block));
-    SetBtnCollected(At(this->*rows.status, at), At(this->*rows.button, at));
+    // The collected flag is saved before the coins: a game killed between the two writes loses
+    // this one reward's coins at worst, and can never pay the same reward twice.
     flags[at] = true;
     SLM_Achievements::SaveAchievements();
+    SetBtnCollected(At(this->*rows.status, at), At(this->*rows.button, at));
+    AddPlayerCoins(GetReward(block));
 }
 
 void WS_MenuRecords::AddPlayerCoins(std::int32_t coins) {

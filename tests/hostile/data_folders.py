@@ -113,6 +113,9 @@ ROWS = [
 ]
 # Rows whose point is a permission, which root does not need: the game runs as an ordinary user.
 AS_ORDINARY_USER = {"a player file the game may not read", "a read-only folder"}
+# A file the system refuses to read says nothing about its content: it stays where it is and is
+# not saved over.
+LEFT_IN_PLACE = {"a player file the game may not read"}
 
 
 def check_row(sim, base, good, seed, name, target, plant):
@@ -141,6 +144,13 @@ def check_row(sim, base, good, seed, name, target, plant):
     dumps, failure = run(sim, folder, as_nobody=name in AS_ORDINARY_USER)
     if read_only:
         os.chmod(folder, 0o755)
+        # No lock can be made there, so a second game could save over this one: it does not start.
+        errors = []
+        if not failure or "cannot use the data folder" not in failure:
+            errors.append(f"the game ran on a folder it cannot lock: {failure or 'it started'}")
+        if snapshot(folder) != before:
+            errors.append(f"the read-only folder changed: {sorted(before)} -> {sorted(snapshot(folder))}")
+        return errors
     if failure:
         return [failure]
     errors = []
@@ -154,27 +164,52 @@ def check_row(sim, base, good, seed, name, target, plant):
     if target != "records.sav" and not fresh and start_records["MaxHightReached"] != seed["height"]:
         errors.append(f"the height record started at {start_records['MaxHightReached']}, not {seed['height']}")
     # What was planted is kept beside, as it was.
-    if target:
+    if target in good and name in LEFT_IN_PLACE:
+        if after.get(target) != planted or target + ".unreadable-1" in after:
+            errors.append(f"{target}, which could not be read, was moved or saved over")
+    elif target:
         kept = after.get(target + ".unreadable-1")
         if kept != planted:
             errors.append(f"{target}.unreadable-1 is {kept and kept[0]}, not the planted {planted[0]}")
         if not is_save(folder, target):
             errors.append(f"{target} was not saved anew after it was moved aside")
-    if read_only:
-        if after != before:
-            errors.append(f"the read-only folder changed: {sorted(before)} -> {sorted(after)}")
-    else:
-        # The flight's end saved the profile with its coins added.
-        if not is_save(folder, "player.sav"):
-            errors.append("no player file after the flight")
-        if end_profile["TotalCoins"] <= start_profile["TotalCoins"]:
-            errors.append("the flight credited no coins")
-        for file_name in good:
-            if file_name != target and not is_save(folder, file_name):
-                errors.append(f"{file_name} is no longer a save file")
-        leftovers = [n for n in after if ".tmp-" in n]
-        if leftovers:
-            errors.append(f"temporary files left: {leftovers}")
+    # The flight's end saved the profile with its coins added.
+    if name not in LEFT_IN_PLACE and not is_save(folder, "player.sav"):
+        errors.append("no player file after the flight")
+    if end_profile["TotalCoins"] <= start_profile["TotalCoins"]:
+        errors.append("the flight credited no coins")
+    for file_name in good:
+        if file_name != target and not is_save(folder, file_name):
+            errors.append(f"{file_name} is no longer a save file")
+    leftovers = [n for n in after if ".tmp-" in n]
+    if leftovers:
+        errors.append(f"temporary files left: {leftovers}")
+    return errors
+
+
+def check_save_notice(sim, base):
+    """A save that cannot be made is told on screen: a damaged options file that cannot be moved
+    aside (every copy's name is taken) keeps every options save from going through."""
+    folder = tempfile.mkdtemp(dir=base)
+    with open(os.path.join(folder, "options.sav"), "wb") as f:
+        f.write(b"damaged")
+    for n in range(1, 1001):
+        open(os.path.join(folder, f"options.sav.unreadable-{n}"), "wb").close()
+    script = "frames 2\nclick WS_MenuMain.On_Music_Manage\nframes 2\ndump ui\nwait 8\ndump ui\nquit\n"
+    done = subprocess.run([sim, "--data-dir", folder, "-"], input=script, capture_output=True, text=True,
+                          timeout=TIMEOUT)
+    if done.returncode != 0:
+        return [f"exit {done.returncode}: {done.stderr.strip()[-400:]}"]
+    dumps = [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
+    shown = [[t["text"] for t in d["texts"] if t["text"].startswith("Progress could not be saved")] for d in dumps]
+    errors = []
+    if shown[0] != ["Progress could not be saved: the folder holds too many set-aside copies of options.sav"]:
+        errors.append(f"the notice after the failed save: {shown[0]}")
+    if shown[1]:
+        errors.append("the notice is still up after eight seconds")
+    with open(os.path.join(folder, "options.sav"), "rb") as f:
+        if f.read() != b"damaged":
+            errors.append("the damaged options file was saved over")
     return errors
 
 
@@ -232,12 +267,15 @@ def main():
             for error in errors:
                 print("       " + error)
             failed += bool(errors)
-        errors = check_second_instance(sim, base)
-        print(("ok     " if not errors else "FAILED ") + "a second driver on a folder in use")
-        for error in errors:
-            print("       " + error)
-        failed += bool(errors)
-        total = len(ROWS) + 1
+        checks = [(check_second_instance, "a second driver on a folder in use"),
+                  (check_save_notice, "a save that cannot be made is told on screen")]
+        for check, name in checks:
+            errors = check(sim, base)
+            print(("ok     " if not errors else "FAILED ") + name)
+            for error in errors:
+                print("       " + error)
+            failed += bool(errors)
+        total = len(ROWS) + len(checks)
         print(f"{total - failed} passed, {failed} failed")
         return 1 if failed else 0
     finally:

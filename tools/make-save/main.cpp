@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     engine::DataFiles::SetFolder(argv[2]);
     // A game running on that folder would save over this file, or this one over the game's.
     std::string claimError;
-    if (!engine::DataFiles::ClaimFolder(claimError))
+    if (engine::DataFiles::ClaimFolder(claimError) != engine::DataFiles::Claim::Ours)
         return Fail("cannot use " + std::string(argv[2]) + ": " + claimError);
     SLM_Player::SavePlayer(player);
     if (!engine::DataFiles::Exists(engine::DataFiles::Folder() + "/player.sav"))

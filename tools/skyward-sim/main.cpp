@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     engine::DataFiles::SetFolder(dataDir);
     // One game per data folder, the driver included: a second one would save over the first.
     std::string claimError;
-    if (!engine::DataFiles::ClaimFolder(claimError)) {
+    if (engine::DataFiles::ClaimFolder(claimError) != engine::DataFiles::Claim::Ours) {
         std::cerr << "skyward-sim: cannot use the data folder " << dataDir << ": " << claimError << "; not started\n";
         return 2;
     }

@@ -1,10 +1,15 @@
 // The per-user cache of rendered sounds: a file is played only if it is whole and was made from
 // the very same recipe; anything else is rendered anew.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -101,4 +106,40 @@ TEST_F(SampleCacheTest, ANewRecipeReplacesTheClipsOldFileAndNoOtherClips) {
     ASSERT_TRUE(SampleCache::Store("explosion", changed, 44100, pcm));
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{SampleCache::FileName("explosion", changed),
                                                         SampleCache::FileName("explosion_1", key)}));
+}
+
+TEST_F(SampleCacheTest, APipeOrAFolderInTheCacheIsNotWaitedOnNorPlayed) {
+    const std::string path = PathOf("coin", key);
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    // A load that waited on the pipe would never end; it runs apart so the test can free it.
+    auto load = std::async(std::launch::async, [&] {
+        std::vector<std::int16_t> back;
+        return SampleCache::Load("coin", key, 44100, static_cast<int>(pcm.size()), back);
+    });
+    if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the load waits on the pipe";
+        ::close(::open(path.c_str(), O_WRONLY));  // its end of file frees the reader
+    }
+    EXPECT_FALSE(load.get());
+    fs::remove(path);
+    fs::create_directory(path);
+    std::vector<std::int16_t> back;
+    EXPECT_FALSE(SampleCache::Load("coin", key, 44100, static_cast<int>(pcm.size()), back));
+}
+
+TEST_F(SampleCacheTest, ALinkPlantedAtATemporaryNameNeverLeadsTheWriteOutside) {
+    TemporaryFolder outside;
+    const std::string victim = outside.path + "/notes.txt";
+    Write(victim, "the player's own file");
+    const std::string target = PathOf("coin", key);
+    // Links at the names a writer of this process could choose for its temporary file.
+    for (const std::string& name :
+         {target + "." + std::to_string(getpid()) + ".tmp", target + ".tmp-" + std::to_string(getpid()) + "-0"})
+        fs::create_symlink(victim, name);
+    ASSERT_TRUE(SampleCache::Store("coin", key, 44100, pcm));
+    EXPECT_EQ(Bytes(victim), "the player's own file");
+    std::vector<std::int16_t> back;
+    ASSERT_TRUE(SampleCache::Load("coin", key, 44100, static_cast<int>(pcm.size()), back));
+    EXPECT_EQ(back, pcm);
+    EXPECT_FALSE(fs::is_symlink(target));
 }

@@ -178,3 +178,36 @@ TEST(Synth, LeavesTheGamesRandomNumbersAlone) {
     ASSERT_FALSE(pcm.empty());
     EXPECT_EQ(Random::value(), first);
 }
+
+// Values far outside what a sound can use are refused on their line, so the synthesiser never
+// overflows a sample count or a phase, and no recipe can ask for a clip of gigabytes.
+TEST(SynthRecipe, ValuesOutOfRangeAreRefusedWithTheirLine) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* error;  // the start of the one error
+    } cases[] = {
+        {"a step of 222,000 beats", "voice\nstep 222E3\nnotes E3\n", "line 2: value 222000 out of range"},
+        {"an hour-long clip", "length 3600\nvoice\nat 0 0.1\n", "line 1: value 3600 out of range (0 to 120)"},
+        {"a note past the longest clip", "voice\nat 100 30\n", "line 2: value 30 out of range"},
+        {"notes that end past it", "tempo 60\nvoice\nstep 100\nnotes A4 A4\n", "line 4: a note ends past 120 seconds"},
+        {"an echo that never dies", "echo 0.1 1.5 0.5\n", "line 1: value 1.5 out of range (0 to 0.95)"},
+        {"a glide to nowhere", "voice\nglide 1e30 1\n", "line 2: value 1e+30 out of range"},
+        {"an endless release", "voice\nadsr 0 0 1 1e9\n", "line 2: value 1e+09 out of range"},
+        {"a pitch above hearing", "voice\nfreq 3e38\n", "line 2: value 3e+38 out of range"},
+        {"a million repeats", "voice\nnotes x1000000 A4:0.001\n", "line 2: bad repeat"},
+        {"a huge FM index", "voice\nfm 1 1e20\n", "line 2: value 1e+20 out of range"},
+        {"a filter sweep past every pitch", "voice\nfilter lowpass 100 1 1e12\n", "line 2: value 1e+12 out of range"},
+        {"a crush of two billion", "voice\ncrush 2000000000\n", "line 2: bad values for 'crush'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> errors;
+        Recipe r = ParseRecipe(c.text, &errors);
+        EXPECT_EQ(errors.size(), 1u);
+        if (!errors.empty()) {
+            EXPECT_EQ(errors[0].rfind(c.error, 0), 0u) << errors[0];
+        }
+        EXPECT_LE(ClipSamples(r, 8000), static_cast<int>(2 * kMaxClipSeconds) * 8000);
+    }
+}

@@ -1,5 +1,7 @@
 // The records menu: the top records, the state of every goal row, and collecting rewards.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -175,6 +177,36 @@ TEST_F(RecordsMenuTest, CollectingPaysTheGoalsRewardAndSavesBoth) {
     EXPECT_EQ(GLB_PlayerInfo::instance->TotalCoins, 1007);
     EXPECT_EQ(StateOf(height, 2), "collected");
     EXPECT_EQ(StateOf(height, 0), "reached");
+}
+
+TEST_F(RecordsMenuTest, AKillBetweenTheTwoWritesOfACollectionNeverPaysTheRewardTwice) {
+    records->CheckNewRecords(160, 0, 0, 0, 0, 0);
+    profile->TotalCoins = 130;
+    profile->SavePlayer();
+    WS_MenuRecords& m = Open();
+    // The game is killed the moment the collection's first file is in place.
+    pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        DataFiles::SetWriteStageHook([](DataFiles::WriteStage stage) {
+            if (stage == DataFiles::WriteStage::Renamed) _exit(0);
+        });
+        m.OnClick_Collect("13");
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "killed inside the collection";
+
+    // The next start: whatever was kept, collecting again pays nothing more than once.
+    World::Reset();
+    DataFiles::SetFolder(folder.path);
+    GlobalsBootstrap::EnsureGlobal(Service::PlayerInfo, ServiceTemplates::PlayerInfo());
+    GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
+    World::RunFrame(0.0f);
+    Open().OnClick_Collect("13");
+    EXPECT_LE(GLB_PlayerInfo::instance->TotalCoins, 130 + 1000);
+    EXPECT_EQ(StateOf(height, 2), "collected");
 }
 
 TEST_F(RecordsMenuTest, StringsThatNameNoReachableGoalChangeNothing) {

@@ -2,6 +2,7 @@
 // kept, and a file that is not ours is moved aside instead of written over.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,3 +83,18 @@ TEST_F(SettingsFileTest, ReadingNumbersAndSwitchesFallsBackOnNonsense) {
 }
 
 }  // namespace
+
+namespace {
+int FailEveryOpen(DataFiles::Call call, const std::string&) { return call == DataFiles::Call::Open ? EIO : 0; }
+}  // namespace
+
+TEST_F(SettingsFileTest, AFileTheSystemCannotReadIsLeftAsItIsAndNotSavedOver) {
+    Plant("settings.cfg", "ghost.enabled=1\n");
+    DataFiles::SetFaultHook(FailEveryOpen);
+    auto& settings = SettingsFile::Instance();
+    DataFiles::SetFaultHook(nullptr);
+    settings.SetBool("ghost.enabled", false);
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(Contents("settings.cfg"), "ghost.enabled=1\n");
+    EXPECT_FALSE(fs::exists(PathOf("settings.cfg.unreadable-1")));
+}

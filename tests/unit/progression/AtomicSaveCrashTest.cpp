@@ -151,7 +151,7 @@ TEST(DataFilesCrash, SavesKilledAtEveryStageOfAWriteLeaveTheOldOrTheNewVersionWh
     // The next start clears every temporary the killed savers left behind.
     DataFiles::SetFolder(folder.path);
     std::string error;
-    ASSERT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    ASSERT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Ours) << error;
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{engine::InstanceLock::kFileName, "player.sav"}));
     engine::InstanceLock::Release();
     DataFiles::SetFolder("");

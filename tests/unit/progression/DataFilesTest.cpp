@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "engine/platform/DataFiles.h"
+#include "engine/platform/DefaultDataFolder.h"
 #include "engine/platform/InstanceLock.h"
 #include "tests/unit/progression/TemporaryFolder.h"
 
@@ -214,7 +215,7 @@ TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         std::string error;
-        char taken = DataFiles::ClaimFolder(error) ? 'y' : 'n';
+        char taken = DataFiles::ClaimFolder(error) == DataFiles::Claim::Ours ? 'y' : 'n';
         if (write(ready[1], &taken, 1) != 1) _exit(1);
         pause();
         _exit(0);
@@ -229,7 +230,7 @@ TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
     const auto lockChanged = std::filesystem::last_write_time(folder.path + "/" + engine::InstanceLock::kFileName);
 
     std::string error;
-    EXPECT_FALSE(DataFiles::ClaimFolder(error));
+    EXPECT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::HeldElsewhere);
     EXPECT_NE(error.find("another running instance"), std::string::npos) << error;
     EXPECT_EQ(folder.Names(), before) << "the second instance removes nothing and adds nothing";
     EXPECT_EQ(std::filesystem::last_write_time(folder.path + "/" + engine::InstanceLock::kFileName), lockChanged);
@@ -239,7 +240,7 @@ TEST_F(DataFilesTest, ASecondClaimOfAHeldFolderFailsAndTouchesNothing) {
     waitpid(holder, nullptr, 0);
     close(ready[0]);
     close(ready[1]);
-    EXPECT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    EXPECT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Ours) << error;
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{engine::InstanceLock::kFileName, "player.sav"}));
     std::vector<std::uint8_t> kept;
     ASSERT_TRUE(DataFiles::ReadAll(path, kept, 10));
@@ -269,11 +270,143 @@ TEST_F(DataFilesTest, AClaimSweepsOnlyTheTemporariesOfWritersThatAreGone) {
 
     DataFiles::SetFolder(folder.path);
     std::string error;
-    ASSERT_TRUE(DataFiles::ClaimFolder(error)) << error;
+    ASSERT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Ours) << error;
     kept.push_back(engine::InstanceLock::kFileName);
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(folder.Names(), kept);
     engine::InstanceLock::Release();
+    DataFiles::SetFolder("");
+}
+
+}  // namespace
+
+namespace {
+
+// Whether another process can take the folder's lock while this one holds it.
+engine::InstanceLock::Result TakenByAnotherProcess(const std::string& folder) {
+    pid_t other = fork();
+    if (other == 0) {
+        // A process of its own: the copy of this one's descriptor is not its lock.
+        engine::InstanceLock::Release();
+        std::string detail;
+        _exit(static_cast<int>(engine::InstanceLock::Take(folder, detail)));
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    return static_cast<engine::InstanceLock::Result>(WEXITSTATUS(status));
+}
+
+TEST_F(DataFilesTest, TheLockIsNeverALinkAndWhateverStandsAtItsNameIsReplaced) {
+    TemporaryFolder outside;
+    const std::string victim = outside.path + "/purchases.txt";
+    const std::string lock = folder.path + "/" + engine::InstanceLock::kFileName;
+    struct Row {
+        const char* what;
+        void (*plant)(const std::string& lock, const std::string& victim);
+    };
+    const Row rows[] = {
+        {"a link to nothing",
+         [](const std::string& at, const std::string&) { std::filesystem::create_symlink("/nonexistent/x", at); }},
+        {"a link to a file",
+         [](const std::string& at, const std::string& to) { std::filesystem::create_symlink(to, at); }},
+        {"a pipe", [](const std::string& at, const std::string&) { mkfifo(at.c_str(), 0644); }},
+        {"an empty folder", [](const std::string& at, const std::string&) { std::filesystem::create_directory(at); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WritePlain(victim, {1, 3, 0});
+        std::filesystem::remove(lock);
+        row.plant(lock, victim);
+        DataFiles::SetFolder(folder.path);
+        std::string error;
+        ASSERT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Ours) << error;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(lock)));
+        EXPECT_EQ(TakenByAnotherProcess(folder.path), engine::InstanceLock::Result::HeldElsewhere);
+        std::vector<std::uint8_t> kept;
+        ASSERT_TRUE(DataFiles::ReadAll(victim, kept, 10));
+        EXPECT_EQ(kept, (std::vector<std::uint8_t>{1, 3, 0})) << "the file a link led to is untouched";
+        engine::InstanceLock::Release();
+    }
+    DataFiles::SetFolder("");
+}
+
+TEST_F(DataFilesTest, AFolderThatCannotBeLockedIsNotUsed) {
+    // A folder holding a file where the lock belongs cannot be replaced: the lock cannot be had.
+    const std::string lock = folder.path + "/" + engine::InstanceLock::kFileName;
+    std::filesystem::create_directory(lock);
+    WritePlain(lock + "/keep", {1});
+    DataFiles::SetFolder(folder.path);
+    std::string error;
+    EXPECT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Unusable);
+    EXPECT_NE(error.find(lock), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::exists(lock + "/keep"));
+    DataFiles::SetFolder("");
+}
+
+TEST(DefaultDataFolderTest, AnEmptyOrRelativeValueMeansTheDefault) {
+    struct Row {
+        const char* xdg;
+        const char* home;
+        const char* folder;
+    };
+    const Row rows[] = {
+        {"/data", "/home/ann", "/data/Skyward/Skyward"},
+        {"/data/", "/home/ann", "/data/Skyward/Skyward"},
+        {nullptr, "/home/ann", "/home/ann/.local/share/Skyward/Skyward"},
+        {"", "/home/ann", "/home/ann/.local/share/Skyward/Skyward"},
+        {"data", "/home/ann", "/home/ann/.local/share/Skyward/Skyward"},
+        {"./data", "/home/ann/", "/home/ann/.local/share/Skyward/Skyward"},
+        {"", "/", "/.local/share/Skyward/Skyward"},
+        {"", "", ""},
+        {nullptr, nullptr, ""},
+        {"data", "home", ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(engine::DefaultDataFolder::Choose(row.xdg, row.home), row.folder)
+            << (row.xdg ? row.xdg : "(unset)") << " " << (row.home ? row.home : "(unset)");
+}
+
+// Sets an environment variable for one test, or unsets it (null), and puts it back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        had_ = std::getenv(name) != nullptr;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (had_)
+            setenv(name_, old_.c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+    bool had_ = false;
+};
+
+TEST_F(DataFilesTest, WithNoHomeNothingIsSavedAndTheWorkingFolderIsLeftAlone) {
+    const std::string userFile = "report.txt.tmp-" + std::to_string(DeadProcess()) + "-1";
+    WritePlain(folder.path + "/" + userFile, {7});
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    {
+        ScopedVariable xdg("XDG_DATA_HOME", "");
+        ScopedVariable home("HOME", nullptr);
+        DataFiles::SetFolder("");
+        std::string error;
+        EXPECT_EQ(DataFiles::ClaimFolder(error), DataFiles::Claim::Unusable);
+        EXPECT_NE(error.find("$HOME/.local/share/Skyward/Skyward"), std::string::npos) << error;
+    }
+    std::filesystem::current_path(working);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{userFile}) << "no file made, none removed";
     DataFiles::SetFolder("");
 }
 
