@@ -85,8 +85,5 @@ test('the page against an empty SDL page: first frame and download', async (t) =
     `download: page ${gameSize.raw} bytes (${gameSize.gzipped} gzipped), empty page ${floorSize.raw} ` +
       `(${floorSize.gzipped} gzipped), gzipped ratio ${(gameSize.gzipped / floorSize.gzipped).toFixed(2)}`,
   ];
-  for (const line of lines) {
-    t.diagnostic(line);
-    console.log(`perf: ${line}`);
-  }
+  for (const line of lines) t.diagnostic(line);
 });
