@@ -254,8 +254,9 @@ void BM_WindowStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The CPU of a flight in the window (Enter presses the menu's start button; the rocket climbs on
-// its own) against a bare SDL window of the same size presenting every frame at the same rate.
+// The CPU and peak memory of a flight in the window (Enter presses the menu's start button; the
+// rocket climbs on its own) against a bare SDL window of the same size presenting every frame at
+// the same rate.
 void BM_WindowFlightCpu(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     TempFolder home;
@@ -271,7 +272,7 @@ void BM_WindowFlightCpu(benchmark::State& state) {
                 .holdSeconds = kSeconds,
                 .afterLine = "xdotool search --sync --name '^Skyward$' windowfocus --sync key Return >/dev/null 2>&1",
                 .settleSeconds = 2.0};
-    std::vector<double> floorCpu, gameCpu;
+    std::vector<double> floorCpu, gameCpu, floorMb, gameMb;
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             Outcome f = Run(floor), g = Run(game);
@@ -281,11 +282,17 @@ void BM_WindowFlightCpu(benchmark::State& state) {
             }
             floorCpu.push_back(f.idleCpuPercent);
             gameCpu.push_back(g.idleCpuPercent);
+            floorMb.push_back(f.peakMb);
+            gameMb.push_back(g.peakMb);
         }
     }
     state.counters["floorCpuPercent"] = Median(floorCpu);
     state.counters["gameCpuPercent"] = Median(gameCpu);
     state.counters["ratio"] = Median(gameCpu) / Median(floorCpu);
+    // Peak memory over the whole run: the flight, its sounds and its sky included.
+    state.counters["floorMB"] = Median(floorMb);
+    state.counters["gameMB"] = Median(gameMb);
+    state.counters["memRatio"] = Median(gameMb) / Median(floorMb);
 }
 BENCHMARK(BM_WindowFlightCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
