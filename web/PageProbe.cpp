@@ -43,4 +43,28 @@ EMSCRIPTEN_KEEPALIVE const char* skyward_button(const char* handler) {
     out.Set("y", (static_cast<float>(view.y + view.h) - centre.y) / density);
     return Answer(out);
 }
+
+// The game view and the drawable it sits in, in drawable pixels ({"view":{x,y,w,h},"drawable":{..}}),
+// and the safe area in view pixels from the bottom-left ("safe").
+EMSCRIPTEN_KEEPALIVE const char* skyward_view() {
+    auto rect = [](engine::PixelRect r) {
+        JsonValue out = JsonObject{};
+        out.Set("x", r.x);
+        out.Set("y", r.y);
+        out.Set("w", r.w);
+        out.Set("h", r.h);
+        return out;
+    };
+    JsonValue out = JsonObject{};
+    out.Set("view", rect(engine::Screen::view()));
+    out.Set("drawable", rect(engine::Screen::drawable()));
+    const engine::Rect safe = engine::Screen::safeArea();
+    JsonValue area = JsonObject{};
+    area.Set("x", safe.x);
+    area.Set("y", safe.y);
+    area.Set("w", safe.width);
+    area.Set("h", safe.height);
+    out.Set("safe", area);
+    return Answer(out);
+}
 }

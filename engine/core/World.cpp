@@ -27,6 +27,7 @@ void World::Reset() {
     fixedClock_ = 0.0;
     renderHook_ = nullptr;
     inputHook_ = nullptr;
+    stepHook_ = nullptr;
     Time::Reset();
     Physics2D::Reset();
 }
@@ -219,6 +220,9 @@ void World::LoadSceneNow(int index) {
         return (d.obj && d.obj->destroyed_) || (d.comp && d.comp->life_.destroyed);
     });
     Compact();
+    // A scene that takes over no body starts on a fresh physics world, so its contacts come in
+    // the same order however many scenes ran before.
+    Physics2D::RenewIfEmpty();
     activeScene_ = index;
     BeginBuild();
     scenes_[static_cast<size_t>(index)].setup();
@@ -303,11 +307,18 @@ float World::InterpolationAlpha() {
     return static_cast<float>(alpha < 0.0 ? 0.0 : (alpha > 1.0 ? 1.0 : alpha));
 }
 
+void World::SetClock(double clock, double fixedClock) {
+    clock_ = clock;
+    fixedClock_ = fixedClock;
+    Time::time = static_cast<float>(clock_);
+}
+
 void World::RunFrame(float realDeltaTime) {
     float real = realDeltaTime < 0.0f ? 0.0f : realDeltaTime;
     if (real > Time::maximumDeltaTime) real = Time::maximumDeltaTime;
     float scale = Time::timeScale < 0.0f ? 0.0f : Time::timeScale;
     float dt = real * scale;
+    if (stepHook_) dt = stepHook_(dt);
     Time::unscaledDeltaTime = real;
     clock_ += static_cast<double>(dt);
     Time::time = static_cast<float>(clock_);

@@ -63,6 +63,15 @@ public:
     static void SetRenderHook(std::function<void()> fn) { renderHook_ = std::move(fn); }
     // Runs at the start of phase 3, before every Update: the UI takes its clicks there.
     static void SetInputHook(std::function<void()> fn) { inputHook_ = std::move(fn); }
+    // Sees each frame's scaled step before it runs and returns the step to run: a recorder notes
+    // it, a replay puts the recorded one in its place. Null for none.
+    static void SetStepHook(std::function<float(float scaledDeltaTime)> fn) { stepHook_ = std::move(fn); }
+    // The scaled game clock, kept in double, and the game time of the last physics step.
+    static double Clock() { return clock_; }
+    static double FixedClock() { return fixedClock_; }
+    // Puts both clocks back where they were, so what follows runs as it ran then (a flight
+    // that replays another one).
+    static void SetClock(double clock, double fixedClock);
     // Fraction of a fixed step the clock is past the last physics step, for smooth drawing.
     static float InterpolationAlpha();
 
@@ -112,6 +121,7 @@ private:
     static inline double fixedClock_ = 0.0;  // game time of the last fixed step
     static inline std::function<void()> renderHook_;
     static inline std::function<void()> inputHook_;
+    static inline std::function<float(float)> stepHook_;
 };
 
 }  // namespace engine

@@ -144,6 +144,11 @@ bool StillOverlapping(Pair p, unsigned long long ended) {
 
 b2World& Physics2D::World() { return *S().world; }
 
+void Physics2D::RenewIfEmpty() {
+    State& s = S();
+    if (s.bodies.empty() && s.colliders.empty()) Reset();
+}
+
 void Physics2D::Reset() {
     State& s = S();
     s.listening = false;

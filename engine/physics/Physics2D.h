@@ -25,6 +25,9 @@ public:
     static constexpr int kAllLayers = -1;
 
     static void Reset();
+    // A fresh Box2D world when no body or collider is left in the old one: Box2D's trees reuse
+    // the nodes of removed shapes, so an old world would order a new scene's contacts by its past.
+    static void RenewIfEmpty();
     // One physics step of dt seconds: sync moved transforms into bodies, step Box2D, write the
     // bodies back into their transforms, then the step's trigger callbacks (enter, stay, exit).
     static void Simulate(float dt);

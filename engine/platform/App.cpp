@@ -34,6 +34,7 @@ bool KeyFor(SDL_Keycode code, Key& out) {
         case SDLK_RIGHT:
         case SDLK_d: out = Key::Right; return true;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button goes back like Escape
         case SDLK_p: out = Key::Escape; return true;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:

@@ -26,17 +26,26 @@ public:
     // One frame of dt seconds; the window events are pumped first unless headless.
     static void Frame(float dt);
     static void Quit() { quit_ = true; }
+    // Whether quitting means anything: a page in a browser has nothing to go back to.
+    static constexpr bool canQuit() {
+#ifdef __EMSCRIPTEN__
+        return false;
+#else
+        return true;
+#endif
+    }
     static bool quitRequested() { return quit_; }
     static bool headless() { return headless_; }
     static SDL_Renderer* renderer() { return renderer_; }
     static SDL_Window* window() { return window_; }
     // Writes the last rendered frame (the whole drawable) as a PNG.
     static bool SaveScreenshot(const std::string& path);
+    // The window lost the focus, the application went to the background or the page was hidden
+    // (or, in a browser, the phone was turned on its side): held input lets go, a flight pauses.
+    static void OnFocusLost();
 
 private:
     static void PumpEvents();
-    // The window lost the focus, the application went to the background or the page was hidden.
-    static void OnFocusLost();
     static void RenderIfChanged();
     static void UpdateDrawableSize();
 

@@ -292,6 +292,15 @@ bool DataFiles::WriteAtomic(const std::string& path, const std::vector<std::uint
     return true;
 }
 
+bool DataFiles::Remove(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        LogError("DataFiles: cannot remove %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (afterWrite_) afterWrite_();
+    return true;
+}
+
 std::optional<std::string> DataFiles::MoveAside(const std::string& path, std::string_view label, std::string& whyNot) {
     // Copies already set aside are never replaced: the rename itself refuses an existing name
     // where the system can, and the name is checked first where it cannot.

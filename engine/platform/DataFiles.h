@@ -68,6 +68,8 @@ public:
     // earlier copy holds, never replacing anything. The new name, or nothing (with `whyNot`)
     // when the rename is refused.
     static std::optional<std::string> MoveAside(const std::string& path, std::string_view label, std::string& whyNot);
+    // Removes the file at `path` (a missing one is fine); false when it is still there.
+    static bool Remove(const std::string& path);
 
     // The moments inside WriteAtomic at which the test hook runs: the temporary file created;
     // part of the bytes written (once after every chunk but the last); all of them written;

@@ -382,30 +382,29 @@ size_t RenderSystem::FirstShown(const std::vector<SpriteDraw>& draws, const SDL_
 
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
-    // Everything outside the game view is a black letterbox bar. When the first camera fills the
-    // whole view with its background, the target is cleared in that colour (a clear is far
-    // cheaper than a quad over the view on any GPU) and only the bars are painted black;
-    // otherwise the whole target is cleared black.
+    // Outside the game view lie the bars of a boxed view. They show the sky of the camera that
+    // covers the whole view (the lowest such), so the picture seems to carry on. When that camera
+    // is the first to draw, the whole target is cleared in its colour, bars and view at once (a
+    // clear is far cheaper than a quad over the view on any GPU); when another camera draws
+    // before it, only the bars are painted and it fills the view at its turn. With no such camera
+    // everything is cleared to black.
     PixelRect v = Screen::view();
     PixelRect all = Screen::drawable();
     static std::vector<Camera*> cameras;
     Camera::DrawOrder(cameras);
-    const Camera* clearedBy = nullptr;
-    if (!cameras.empty()) {
-        SDL_Rect r = ViewportOf(*cameras.front(), v);
-        if (cameras.front()->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h)
-            clearedBy = cameras.front();
-    }
+    const auto covering = std::find_if(cameras.begin(), cameras.end(), [&](const Camera* c) {
+        SDL_Rect r = ViewportOf(*c, v);
+        return c->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h;
+    });
+    const Camera* clearedBy = covering == cameras.begin() && covering != cameras.end() ? *covering : nullptr;
     SDL_RenderSetViewport(renderer_, nullptr);
-    if (clearedBy) {
-        Color bg = clearedBy->backgroundColor;
-        SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    }
-    SDL_RenderClear(renderer_);
-    if (clearedBy && !(v == all)) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (covering == cameras.end() || clearedBy) {
+        const Color sky = clearedBy ? clearedBy->backgroundColor : Color{0, 0, 0, 1};
+        SDL_SetRenderDrawColor(renderer_, ToByte(sky.r), ToByte(sky.g), ToByte(sky.b), 255);
+        SDL_RenderClear(renderer_);
+    } else if (!(v == all)) {
+        const Color sky = (*covering)->backgroundColor;
+        SDL_SetRenderDrawColor(renderer_, ToByte(sky.r), ToByte(sky.g), ToByte(sky.b), 255);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         const SDL_Rect bars[4] = {{0, 0, all.w, v.y},
                                   {0, v.y + v.h, all.w, all.h - v.y - v.h},

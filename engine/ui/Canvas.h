@@ -1,6 +1,7 @@
 #pragma once
-// A screen-space UI canvas, laid out in reference units of 1080 x 1920 and scaled to the game
-// view. Canvases draw after the world, in sortingOrder, then creation order.
+// A screen-space UI canvas, laid out in reference units 1080 wide and 1920 high on the designed
+// 9:16 view (taller on a taller view), and scaled to the game view. Canvases draw after the world, in sortingOrder,
+// then creation order.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -16,6 +17,8 @@ public:
     ~Canvas() override;
     // Game-view pixels per reference unit.
     static float ScaleFactor();
+    // The canvas's height in reference units: 1920 on a 9:16 view, more on a taller one.
+    static float ReferenceHeight();
 };
 
 }  // namespace engine

@@ -9,8 +9,9 @@ namespace engine {
 
 UiFrame UiFrame::Root() {
     UiFrame f;
-    f.rect = {0.0f, 0.0f, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
-    f.pivot = {Canvas::kReferenceWidth * 0.5f, Canvas::kReferenceHeight * 0.5f};
+    const float height = Canvas::ReferenceHeight();
+    f.rect = {0.0f, 0.0f, Canvas::kReferenceWidth, height};
+    f.pivot = {Canvas::kReferenceWidth * 0.5f, height * 0.5f};
     return f;
 }
 

@@ -2,11 +2,17 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "engine/core/World.h"
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "game/app/GameStartup.h"
+#include "game/core/_Mix.h"
+#include "game/replay/FlightRecordFile.h"
+#include "game/replay/FlightSession.h"
 
 namespace {
 
@@ -21,6 +27,13 @@ void ReportAlreadyRunning() {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyward is already running", message.c_str(), nullptr);
 }
 
+// A record that cannot be replayed is said so, and nothing starts.
+void ReportUnplayable(const std::string& path, const std::string& why) {
+    std::string message = "This flight cannot be replayed:\n" + path + "\n\nIt is " + why + ".";
+    std::fprintf(stderr, "skyward: %s\n", message.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Skyward", message.c_str(), nullptr);
+}
+
 // Said the same way when the folder cannot be used at all (no home, or no lock to be had there).
 void ReportCannotSave(const std::string& why) {
     std::string message = "Skyward cannot keep your progress, so it does not start.\n\n" + why +
@@ -31,7 +44,27 @@ void ReportCannotSave(const std::string& why) {
 
 }  // namespace
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    // `skyward --replay FILE` plays a flight record in the window, then goes on to the main menu.
+    std::string replayPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--replay" && i + 1 < argc) {
+            replayPath = argv[++i];
+        } else {
+            std::fprintf(stderr, "skyward: unknown option %s\nusage: skyward [--replay FILE]\n", arg.c_str());
+            return 2;
+        }
+    }
+    std::optional<FlightRecord> replay;
+    if (!replayPath.empty()) {
+        std::string whyNot;
+        replay = FlightRecordFile::ReadFile(replayPath, whyNot);
+        if (!replay) {
+            ReportUnplayable(replayPath, whyNot);
+            return 2;
+        }
+    }
     // The data folder is ours before anything is read from it or a window opens.
     std::string error;
     switch (engine::DataFiles::ClaimFolder(error)) {
@@ -42,6 +75,11 @@ int main(int, char**) {
     engine::AppOptions options;
     if (!engine::App::Init(options)) return 1;
     StartGame();
+    if (replay) {
+        // The main menu's first frame creates the services; its end loads the replay.
+        FlightSession::QueueReplay(std::move(*replay), _Mix::scene_MenuMain);
+        engine::World::LoadScene(_Mix::scene_GamePlay);
+    }
     engine::App::Run();
     StopGame();
     engine::App::Shutdown();

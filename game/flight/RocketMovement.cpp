@@ -12,6 +12,7 @@
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/core/Tags.h"
 #include "game/flight/WS_GamePlay.h"
+#include "game/replay/FlightSession.h"
 #include "game/world/GP_SpawnedObjects.h"
 
 namespace {
@@ -133,7 +134,9 @@ void RocketMovement::FixedUpdate() {
 void RocketMovement::UpdateRocketSpeed() {
     testRotation = rbPlayer->rotation();
     if (!MoveShip) return;
-    if (!engine::Input::GetMouseButton(0)) {
+    // The steering of this frame: the player's, or in a replay the record's.
+    const Steer steer = FlightSession::SteerNow();
+    if (steer == Steer::None) {
         // Lifting the finger keeps the tilt.
         rbPlayer->SetAngularVelocity(0.0f);
         return;
@@ -143,12 +146,10 @@ void RocketMovement::UpdateRocketSpeed() {
     float width = static_cast<float>(engine::Screen::width());
     if (width != ScreenWidth) ScreenWidth = width;
     const float turn = wingsSpeed * engine::Time::fixedDeltaTime;
-    float x = engine::Input::mousePosition().x;
-    clickPos = x;
-    float middle = ScreenWidth * 0.5f;
-    if (x < middle)
+    if (!FlightSession::Replaying()) clickPos = engine::Input::mousePosition().x;
+    if (steer == Steer::Left)
         rbPlayer->SetAngularVelocity(testRotation < kTiltStop ? turn : 0.0f);
-    else if (x > middle)
+    else if (steer == Steer::Right)
         rbPlayer->SetAngularVelocity(testRotation > -kTiltStop ? -turn : 0.0f);
     // Exactly on the middle column the turn rate stays as it was.
 }

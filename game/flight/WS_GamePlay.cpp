@@ -15,6 +15,7 @@
 #include "game/flight_ui/GP_UIControl.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
+#include "game/replay/FlightSession.h"
 
 namespace {
 // The game-play scene ensures the profile, the music and the sound effects; the records service
@@ -30,24 +31,47 @@ void MoveToY(engine::Transform* t, float y) {
 }
 }  // namespace
 
+// What the profile's upgrades make of this flight; a replay starts from its record's instead.
+std::optional<FlightStartValues> WS_GamePlay::StartValues() const {
+    if (const FlightStartValues* recorded = FlightSession::ReplayStart()) return *recorded;
+    if (!PlayerInfo) return std::nullopt;
+    FlightStartValues v;
+    v.MaxHealth = static_cast<float>(PlayerInfo->Rocket_ShieldValue());
+    v.HealthAddValue = PlayerInfo->Item_RepairValue();
+    v.MaxFuel = PlayerInfo->Rocket_FuelTankValue();
+    v.FuelAdd = static_cast<float>(PlayerInfo->Item_FuelValue());
+    v.FuelConsumption = PlayerInfo->Rocket_FuelConsumptionValue();
+    v.MaxSpeed = PlayerInfo->Rocket_SpeedValue();
+    v.BlackCloudSpeed = PlayerInfo->Rocket_CloudFieldValue();
+    v.BlackHoleSpeed = PlayerInfo->Rocket_BlackHoleFieldValue();
+    v.wingsSpeed = static_cast<float>(PlayerInfo->Rocket_WingsValue());
+    v.BoosterIncrease = PlayerInfo->Rocket_BoostersIncrease();
+    v.CoinsAddValue = PlayerInfo->Item_CoinsValue();
+    v.AdvertisementReward = PlayerInfo->GetAdvertisementRewardAmount();
+    v.rocketWithAd = PlayerInfo->rocketWithAd;
+    return v;
+}
+
 void WS_GamePlay::Start() {
     CheckAndGenerateGlobals();
     PlayerInfo = GLB_PlayerInfo::instance;
-    if (PlayerInfo) {
-        MaxHealth = static_cast<float>(PlayerInfo->Rocket_ShieldValue());
-        HealthAddValue = PlayerInfo->Item_RepairValue();
-        MaxFuel = PlayerInfo->Rocket_FuelTankValue();
-        FuelAdd = static_cast<float>(PlayerInfo->Item_FuelValue());
-        FuelConsumption = PlayerInfo->Rocket_FuelConsumptionValue();
+    const std::optional<FlightStartValues> start = StartValues();
+    if (start) {
+        MaxHealth = start->MaxHealth;
+        HealthAddValue = start->HealthAddValue;
+        MaxFuel = start->MaxFuel;
+        FuelAdd = start->FuelAdd;
+        FuelConsumption = start->FuelConsumption;
         if (cs_Rocket) {
-            cs_Rocket->MaxSpeed = PlayerInfo->Rocket_SpeedValue();
-            cs_Rocket->BlackCloudSpeed = PlayerInfo->Rocket_CloudFieldValue();
-            cs_Rocket->BlackHoleSpeed = PlayerInfo->Rocket_BlackHoleFieldValue();
-            cs_Rocket->wingsSpeed = static_cast<float>(PlayerInfo->Rocket_WingsValue());
-            cs_Rocket->BoosterIncrease = PlayerInfo->Rocket_BoostersIncrease();
+            cs_Rocket->MaxSpeed = start->MaxSpeed;
+            cs_Rocket->BlackCloudSpeed = start->BlackCloudSpeed;
+            cs_Rocket->BlackHoleSpeed = start->BlackHoleSpeed;
+            cs_Rocket->wingsSpeed = start->wingsSpeed;
+            cs_Rocket->BoosterIncrease = start->BoosterIncrease;
         }
-        CoinsAddValue = PlayerInfo->Item_CoinsValue();
-        if (csUIControl) csUIControl->SetAdvertisement(PlayerInfo->GetAdvertisementRewardAmount());
+        CoinsAddValue = start->CoinsAddValue;
+        if (csUIControl) csUIControl->SetAdvertisement(start->AdvertisementReward);
+        FlightSession::NoteStart(*start);
     }
     CoinsColected = 0;
     CanPlay = true;
@@ -59,7 +83,7 @@ void WS_GamePlay::Start() {
     UpdateHeight();
     UpdateHealthBar();
     UpdateFuelBar();
-    if (PlayerInfo && PlayerInfo->rocketWithAd) {
+    if (start && start->rocketWithAd) {
         if (rbPlayer) {
             // Through the body, so the height read in this very frame already sees the new place.
             rbPlayer->SetPosition({rbPlayer->position().x, kRocketWithAdY});
@@ -156,12 +180,20 @@ void WS_GamePlay::EndGame() {
     // Two end causes can arrive in one physics step (the ground and a last hit): the flight
     // ends, and is credited, once.
     if (!CanPlay) return;
-    VibrateWhenOn();
+    // A replay shows the end as it happened but credits, saves and shakes nothing.
+    const bool replay = FlightSession::Replaying();
+    if (!replay) VibrateWhenOn();
     StopRocket();
-    CreditFlightCoins();
+    CreditFlightCoins(!replay);
     ShowFlightFigures();
+    if (csRecords)
+        FlightSession::FlightEnded({.MaxHeight = MaxHeight,
+                                    .CoinsCollected = CoinsColected,
+                                    .EnemiesHit = csRecords->MostEnemyDestroyed,
+                                    .DamageTaken = csRecords->MostDamageReceived,
+                                    .FlightTime = csRecords->LongestTimeAlive});
     DecideHighScore();
-    HandOverRecords();
+    if (!replay) HandOverRecords();
     ExplodeAndHideRadar();
 }
 
@@ -177,9 +209,9 @@ void WS_GamePlay::StopRocket() {
 }
 
 // The flight's coins plus the height coins (at least 5) go to the profile, which is saved at once.
-void WS_GamePlay::CreditFlightCoins() {
+void WS_GamePlay::CreditFlightCoins(bool toProfile) {
     CoinsColected += MaxHeight > 5 ? MaxHeight : 5;
-    if (PlayerInfo) {
+    if (PlayerInfo && toProfile) {
         PlayerInfo->Add_TotalCoins(CoinsColected);
         PlayerInfo->SavePlayer();
     }

@@ -2,10 +2,12 @@
 // The game-play scene's controller: one flight's health, fuel, height and coins, the one-second
 // flight clock with the start countdown, and the end of the flight.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/core/GlobalsBootstrap.h"
+#include "game/replay/FlightRecord.h"
 
 namespace engine {
 class Rigidbody2D;
@@ -58,6 +60,7 @@ public:
 
 private:
     void CheckAndGenerateGlobals();
+    std::optional<FlightStartValues> StartValues() const;
     void GameTimer();
     void CheckUpdateFuel();
     void DecreaseHealth(std::int32_t hp);
@@ -66,7 +69,7 @@ private:
     // The steps of the end of a flight, in the order EndGame runs them.
     void VibrateWhenOn();
     void StopRocket();
-    void CreditFlightCoins();
+    void CreditFlightCoins(bool toProfile);
     void ShowFlightFigures();
     void DecideHighScore();
     void HandOverRecords();

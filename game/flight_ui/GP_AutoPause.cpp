@@ -5,6 +5,7 @@
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/replay/FlightSession.h"
 
 void GP_AutoPause::Start() { seenLosses_ = engine::AppFocus::lossCount(); }
 
@@ -16,5 +17,7 @@ void GP_AutoPause::Update() {
     // paused (the pause button would resume it), and one being left is let go.
     if (!pauseMenu || !rocket || !rocket->gameObject().activeInHierarchy() || GP_PauseMenu::GameIsPaused) return;
     if (sceneChanger && sceneChanger->IsLeaving()) return;
+    // A replay has no pause: nothing in it could resume it but its way out.
+    if (FlightSession::Replaying()) return;
     pauseMenu->OnClick_Pause();
 }

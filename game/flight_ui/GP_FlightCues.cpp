@@ -6,6 +6,7 @@
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/progression/GLB_Records.h"
+#include "game/replay/FlightSession.h"
 
 namespace {
 void SetActive(engine::GameObject* obj, bool active) {
@@ -43,7 +44,8 @@ void GP_SteeringHint::Update() {
         case State::Undecided: {
             // The records are read at the records service's first start; until then nobody knows.
             const GLB_Records* records = GLB_Records::instance;
-            if (!records) {
+            // A replay is watched, not steered.
+            if (!records || FlightSession::Replaying()) {
                 state_ = State::Done;
             } else if (records->RecordsLoaded) {
                 state_ = records->MaxHightReached > 0 ? State::Done : State::Showing;

@@ -15,6 +15,7 @@
 #include "game/menus/AS_SceneChanger.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
+#include "game/replay/FlightRecordFile.h"
 
 void WS_MenuMain::Start() {
     CheckAndGenerateGlobals();
@@ -111,6 +112,8 @@ void WS_MenuMain::On_Reset_YES() {
         profile->SavePlayer();
     }
     if (GLB_Records::instance) GLB_Records::instance->RestartAll();
+    // The best flight's record and its ghost go with the records.
+    FlightRecordFile::Remove();
     bgImageReset->SetActive(false);
     // The tint of the records button waits for the next start; the totals show what is left.
     ShowProgress();

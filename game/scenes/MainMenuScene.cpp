@@ -4,12 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/platform/App.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/menus/AS_Help.h"
 #include "game/menus/WS_MenuMain.h"
+#include "game/replay/GhostSwitch.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/SharedLooks.h"
@@ -105,10 +107,20 @@ Image& AddRound(Transform& root, const RoundButton& def, float x, std::function<
     AddText(root, {.name = std::string(def.name) + "Caption",
                    .text = def.caption,
                    .pos = {x, -350},
-                   .size = {230, 50},
+                   .size = {185, 50},
                    .fontSize = MenuLooks::kSmallText,
                    .color = Palette::Ink});
     return *b.gameObject().GetComponent<Image>();
+}
+
+// The fourth switch: the best flight's ghost in later flights.
+void BuildGhostSwitch(Transform& root, float x) {
+    GameObject& holder = GameObject::Create("GhostSwitch");
+    auto& ghost = holder.AddComponent<GhostSwitch>();
+    ghost.GhostOn.file = "switch_ghost_on.svg";
+    ghost.GhostOff.file = "switch_ghost_off.svg";
+    ghost.imgGhost = &AddRound(root, {"btnGhost", "switch_ghost_on.svg", "GHOST", "GhostSwitch.OnClick_Ghost"}, x,
+                               [&ghost] { ghost.OnClick_Ghost(); });
 }
 
 // The confirmation over the whole menu: YES resets everything, NO (and Escape) keeps it. It sits
@@ -215,11 +227,12 @@ void SetupMainMenuScene() {
         {"btnVibration", "switch_vibration_on.svg", "VIBRATE", "WS_MenuMain.On_Vibration_Manage"},
         {"btnHelp", "button_round_help.svg", "HELP", "AS_Help.OnClick_Help"},
     };
-    const Layout row{{-300, 0}, {200, 0}};
+    const Layout row{{-380, 0}, {190, 0}};
     menu.imgMusic = &AddRound(root, switches[0], row.At(0).x, [&menu] { menu.On_Music_Manage(); });
     menu.imgSound = &AddRound(root, switches[1], row.At(1).x, [&menu] { menu.On_Audio_Manage(); });
     menu.imgVibration = &AddRound(root, switches[2], row.At(2).x, [&menu] { menu.On_Vibration_Manage(); });
-    AddRound(root, switches[3], row.At(3).x, [&help] { help.OnClick_Help(); });
+    BuildGhostSwitch(root, row.At(3).x);
+    AddRound(root, switches[3], row.At(4).x, [&help] { help.OnClick_Help(); });
 
     // On the grass, either side of the rocket.
     Button& reset = AddButton(root, {.name = "btnReset",
@@ -237,5 +250,6 @@ void SetupMainMenuScene() {
                                     .handler = "WS_MenuMain.On_ExitGame",
                                     .onClick = [&menu] { menu.On_ExitGame(); }});
     MenuLooks::IconLabel(exit, "icon_exit.svg", "EXIT", 44);
+    if (!App::canQuit()) exit.gameObject().SetActive(false);
     menu.bgImageReset = &BuildResetPanel(menu);
 }

@@ -1,44 +1,35 @@
-// A small static file server for the built page, on 127.0.0.1 and a free port, for the test.
-import { createReadStream, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+// The page served for the test by scripts/serve-web itself (precompressed files, cache headers),
+// on 127.0.0.1 and a free port.
+import { spawn } from 'node:child_process';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
+const here = path.dirname(fileURLToPath(import.meta.url));
+const script = path.resolve(here, '../../scripts/serve-web');
 
-// Resolves { url, close() } once listening.
-export function serveFolder(root) {
-  const base = path.resolve(root);
-  const server = createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = path.resolve(base, '.' + (name === '/' ? '/index.html' : name));
-    let size = -1;
-    try {
-      if (file.startsWith(base + path.sep)) size = statSync(file).isFile() ? statSync(file).size : -1;
-    } catch {
-      size = -1;
-    }
-    if (size < 0) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Length': size,
-      'Cache-Control': 'no-store',
-    });
-    createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
+// Resolves { url, close() } once the server listens; `folder` serves another copy of the page.
+export function serveSite(folder) {
+  const server = spawn(script, folder ? ['0', folder] : ['0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`serve-web ended (${code}) before it listened: ${out}`)));
+    server.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(out);
+      if (!m) return;
+      server.removeAllListeners('exit');
       resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+        url: m[0],
+        close: () => new Promise((done) => {
+          if (server.exitCode !== null) return done();
+          server.on('exit', () => done());
+          server.kill('SIGTERM');
+        }),
       });
     });
   });
 }
+
+// The same, for a test that names the folder it serves.
+export const serveFolder = (root) => serveSite(root);

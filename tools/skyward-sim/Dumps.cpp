@@ -22,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 #include "game/core/Tags.h"
+#include "game/replay/GP_Ghost.h"
 
 using namespace engine;
 
@@ -170,6 +171,22 @@ void DumpFiles(JsonValue& out) {
     for (auto& [name, size] : files) out.Set(name, size);
 }
 
+// The best flight's ghost in this flight; not visible where there is none.
+void DumpGhost(JsonValue& out) {
+    GP_Ghost::Pose pose;
+    for (Component* c : World::Components())
+        if (!c->lifecycle().destroyed && c->TypeName() == "GP_Ghost") {
+            pose = static_cast<GP_Ghost*>(c)->pose();
+            break;
+        }
+    out.Set("visible", pose.visible);
+    out.Set("ended", pose.ended);
+    out.Set("x", pose.x);
+    out.Set("y", pose.y);
+    out.Set("rotation", pose.rotation);
+    out.Set("t", pose.t);
+}
+
 // The driver's own targets by name; anything else is a component or service by class name.
 // A new target is one function above and one row here.
 struct DumpTarget {
@@ -185,6 +202,7 @@ const DumpTarget kDumpTargets[] = {
     {"files",   DumpFiles},
     {"camera",  DumpCamera},
     {"blips",   DumpBlips},
+    {"ghost",   DumpGhost},
 };
 // clang-format on
 

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 
+#include "ReplayRun.h"
 #include "ScriptRunner.h"
 #include "StopOnSignals.h"
 #include "engine/core/Random.h"
@@ -18,7 +20,9 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: skyward-sim [--data-dir DIR] [--seed N] [--size WxH] [--fps N] SCRIPT\n";
+constexpr const char* kUsage =
+    "usage: skyward-sim [--data-dir DIR] [--seed N] [--size WxH] [--fps N] SCRIPT\n"
+    "       skyward-sim [options] --replay FILE [SCRIPT]\n";
 
 constexpr const char* kHelp =
     "Runs the game headless on a virtual clock, reading a script (- reads standard input) and\n"
@@ -28,6 +32,9 @@ constexpr const char* kHelp =
     "  --seed N        the random seed (default 1); the same script and seed print the same lines\n"
     "  --size WxH      the window in pixels (default 1080x1920)\n"
     "  --fps N         frames per second of the virtual clock (default 60)\n"
+    "  --replay FILE   flies the flight record FILE again (best-flight.rec of a data folder)\n"
+    "                  while the script runs, then prints one line with its figures, the\n"
+    "                  recorded ones and whether they match (exit 1 when they do not)\n"
     "  --help          this text\n"
     "\n"
     "Script lines (# starts a comment):\n"
@@ -41,7 +48,7 @@ constexpr const char* kHelp =
     "  ads loaded|fail|close-early  what the next rewarded video does\n"
     "  restart                      the game closed and opened again on the same data folder\n"
     "  dump TARGET, expect TARGET KEY OP VALUE, screenshot FILE.png, quit\n"
-    "Dump targets: scene, rocket, ui, spawned, files, camera, blips, or a component or service\n"
+    "Dump targets: scene, rocket, ui, spawned, files, camera, blips, ghost, or a component or service\n"
     "by its class name.\n"
     "Exit codes: 0 done, 1 an expectation failed, 2 a bad option or script line, 128+N stopped by\n"
     "signal N (Ctrl-C, SIGTERM).\n";
@@ -61,7 +68,7 @@ bool ParsePositive(const std::string& s, long max, long& out) {
 
 int main(int argc, char** argv) {
     BlockStopSignals();
-    std::string dataDir, scriptPath;
+    std::string dataDir, scriptPath, replayPath;
     ScriptOptions opts;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -76,6 +83,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--data-dir") {
             if (!next(dataDir)) return Usage("--data-dir needs a folder");
+        } else if (a == "--replay") {
+            if (!next(replayPath)) return Usage("--replay needs a flight record file");
         } else if (a == "--seed") {
             if (!next(v)) return Usage("--seed needs a number");
             char* end = nullptr;
@@ -104,11 +113,14 @@ int main(int argc, char** argv) {
             return Usage("only one script");
         }
     }
-    if (scriptPath.empty()) return Usage("no script given");
+    if (scriptPath.empty() && replayPath.empty()) return Usage("no script given");
 
     std::ifstream file;
+    std::istringstream noScript;
     std::istream* script = &std::cin;
-    if (scriptPath != "-") {
+    if (scriptPath.empty()) {
+        script = &noScript;
+    } else if (scriptPath != "-") {
         file.open(scriptPath);
         if (!file) return Usage("cannot read " + scriptPath);
         script = &file;
@@ -151,8 +163,23 @@ int main(int argc, char** argv) {
     // which keeps long scenarios fast. Game logic never reads what was drawn.
     engine::World::SetRenderHook({});
     StartGame();
+    ReplayRun replay;
+    if (!replayPath.empty()) {
+        std::string whyNot;
+        if (!replay.Load(replayPath, whyNot)) {
+            std::cerr << "skyward-sim: cannot replay " << replayPath << ": " << whyNot << "\n";
+            StopGame();
+            engine::App::Shutdown();
+            std::error_code ec;
+            if (tempData) std::filesystem::remove_all(dataDir, ec);
+            return 2;
+        }
+        replay.Begin(opts.fps);
+    }
     ScriptRunner runner(opts, std::cout, std::cerr);
     ScriptRunner::Result result = runner.Run(*script);
+    if (!replayPath.empty() && result == ScriptRunner::Ok && !replay.Finish(opts.fps, std::cout))
+        result = ScriptRunner::ExpectFailed;
     StopGame();
     engine::App::Shutdown();
     if (tempData) {

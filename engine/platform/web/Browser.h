@@ -17,6 +17,17 @@ void LoadDataFolder(const std::string& folder, void (*ready)());
 // (to take its loading screen away) and of a quit (the loop stops).
 void RunMainLoop(void (*frame)(float dt), bool (*quitRequested)());
 
+// Passes on what the page measured of the screen's safe area (in CSS pixels) at the window's
+// density, when that changed; every frame does this too, and the start does it before the first
+// scene is built.
+void FollowSafeInsets();
+
+// Called after every frame the page drives (for what the page itself must follow).
+void SetAfterFrame(void (*afterFrame)());
+
+// Asks the page to keep the screen on (a flight) or lets it sleep again; only changes are passed.
+void KeepAwake(bool on);
+
 // Vibrates the device for `ms` milliseconds where the browser can; false where it cannot.
 bool Vibrate(unsigned ms);
 

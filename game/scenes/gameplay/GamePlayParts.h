@@ -46,3 +46,9 @@ void BuildFlightInterface(GamePlayParts& parts);
 void BuildController(GamePlayParts& parts);
 // The pool, the spawners with their templates, the play-field boundary.
 void BuildSky(GamePlayParts& parts);
+// The recorder of the flight (after the rocket and the controller).
+void BuildFlightTrack(GamePlayParts& parts);
+// The best flight's ghost, unless it is switched off or this flight is a replay.
+void BuildGhost();
+// In a replay: the veil over the flight's buttons and the way out (last, so it is on top).
+void BuildReplayOverlay(GamePlayParts& parts);

@@ -8,6 +8,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CameraOnCanvas.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,9 +41,16 @@ struct RadarLook {
     int order;
     bool atView;  // placed where the main camera looks rather than on the rocket
 };
-// What the screen shows of the world: the main camera's view, in the game view's proportions.
+// What the screen shows of the world: the main camera's view, in the designed proportions (the
+// frame narrows to the game view's own when it is taller).
 constexpr float kViewHeight = 2.0f * GamePlayLayout::kCameraHalfHeight;
 constexpr Vector2 kViewSize{kViewHeight * Screen::kAspect, kViewHeight};
+
+Vector2 ViewFrameSize() {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (!(h > 0.0f) || w / h >= Screen::kAspect) return kViewSize;
+    return {kViewHeight * w / h, kViewHeight};
+}
 // The sweep drawing is 200 x 220 with the dial's middle at (0, 200) and its line 188 long, drawn
 // so that the line is the ray's 20 units. The view frame is the screen's outline.
 // clang-format off
@@ -67,7 +75,7 @@ GP_Radar& BuildRadar(Transform& anchor, GamePlayParts& parts) {
         SpriteRenderer& sr =
             WorldBuild::AddSprite({.name = look.name,
                                    .file = look.file,
-                                   .size = look.size,
+                                   .size = look.atView ? ViewFrameSize() : look.size,
                                    .pivot = look.pivot,
                                    .layer = "Effects",
                                    .order = look.order,
@@ -85,8 +93,11 @@ GP_Radar& BuildRadar(Transform& anchor, GamePlayParts& parts) {
     eye.transform().SetLocalPosition({0, 0, -10});
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographicSize = kRadarHalfView;
-    camera.rect = {kPictureMargin / Canvas::kReferenceWidth, kPictureMargin / Canvas::kReferenceHeight,
-                   kPictureSize / Canvas::kReferenceWidth, kPictureSize / Canvas::kReferenceHeight};
+    // A square in the bottom-left corner of the canvas, however tall the canvas is.
+    auto& place = eye.AddComponent<CameraOnCanvas>();
+    place.camera = &camera;
+    place.canvasRect = {kPictureMargin, kPictureMargin, kPictureSize, kPictureSize};
+    place.Fit();
     camera.cullingMask = Layers::Mask(Layers::Radar);
     camera.clearWithBackground = false;
     camera.depth = kRadarCameraDepth;

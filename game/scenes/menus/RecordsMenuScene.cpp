@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/WS_MenuRecords.h"
 #include "game/progression/GLB_Records.h"
+#include "game/replay/BestFlightWatch.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/ScrollListBuild.h"
@@ -130,11 +131,27 @@ void BuildAchievements(Transform& root, M& menu) {
     list.SetHeight(top);
 }
 
+// WATCH beside the trophy: the best flight flown again.
+void BuildWatchButton(Transform& panel, AS_SceneChanger* sceneChanger) {
+    Button& watch = AddButton(panel, {.name = "btnWatch",
+                                      .sprite = "button_primary.svg",
+                                      .pos = {275, 445},
+                                      .size = {320, 120},
+                                      .fontSize = 44,
+                                      .handler = "BestFlightWatch.OnClick_Watch"});
+    MenuLooks::IconLabel(watch, "icon_play.svg", "WATCH", 44);
+    auto& component = watch.gameObject().AddComponent<BestFlightWatch>();
+    component.SceneChanger = sceneChanger;
+    component.btnWatch = &watch.gameObject();
+    watch.onClick.fn = [&component] { component.OnClick_Watch(); };
+}
+
 void BuildTopScores(Transform& root, M& menu) {
     GameObject& panel =
         AddPanel(root, {.name = "pnlTopScores", .sprite = "panel_list.svg", .pos = kPanelPos, .size = kPanelSize});
     menu.pnlTopScores = &panel;
     Transform& p = panel.transform();
+    BuildWatchButton(p, menu.SceneChanger);
     AddImage(
         p, {.name = "imgTrophy", .sprite = "trophy.svg", .pos = {0, 445}, .size = {160, 176}, .raycastTarget = false});
     const Layout rows{{0, 262}, {0, -152}};

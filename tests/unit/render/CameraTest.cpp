@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CameraOnCanvas.h"
 
 using namespace engine;
 
@@ -68,6 +69,29 @@ TEST_F(CameraTest, ScreenIsTheLetterboxedGameViewNotTheWindow) {
     EXPECT_FLOAT_EQ(cam.aspect(), 563.0f / 1000.0f);
     ExpectNear(cam.ViewportToScreenPoint({1, 1, 0}), {563, 1000, 0});
     ExpectNear(cam.ScreenToWorldPoint({563, 1000, 0}), {5 * 0.563f, 5, -10});
+}
+
+TEST_F(CameraTest, WorldHeightStaysAndWidthNarrowsOnATallerView) {
+    Camera& cam = MakeCamera({0, 0, -10});
+    cam.orthographicSize = 10.0f;
+    for (int h : {1920, 2340, 2520}) {
+        Screen::SetDrawableSize(1080, h, 1.0f);
+        ExpectNear(cam.ViewportToWorldPoint({1, 1, 0}), {10.0f * 1080.0f / static_cast<float>(h), 10, -10});
+    }
+}
+
+TEST_F(CameraTest, ACameraOnTheCanvasKeepsItsSquareInTheCornerWhenTheViewGrowsTaller) {
+    Camera& cam = MakeCamera({0, 0, -10});
+    auto& place = cam.gameObject().AddComponent<CameraOnCanvas>();
+    place.camera = &cam;
+    place.canvasRect = {30, 30, 300, 300};
+    for (int h : {1920, 2340, 2520}) {
+        Screen::SetDrawableSize(1080, h, 1.0f);
+        place.Fit();
+        EXPECT_NEAR(cam.pixelWidth(), 300.0f, 1e-3f) << h;
+        EXPECT_NEAR(cam.pixelHeight(), 300.0f, 1e-3f) << h;
+        ExpectNear(cam.ViewportToScreenPoint({0, 0, 0}), {30, 30, 0}, 1e-3f);
+    }
 }
 
 TEST_F(CameraTest, ACameraWithARectMapsOntoItsOwnPartOfTheView) {

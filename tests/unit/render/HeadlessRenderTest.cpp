@@ -117,14 +117,14 @@ TEST_F(HeadlessRenderTest, SpritesLandInTheLetterboxedViewOverTheBackground) {
     EXPECT_EQ(AtWorld(3.2f, 3), sky);
     EXPECT_EQ(AtWorld(0, 0), sky);
     EXPECT_EQ(AtWorld(-5.3f, -6), red);
-    // The bars stay black, also where a sprite reaches over the view's edge.
+    // The bars show the camera's sky, also where a sprite reaches over the view's edge.
     for (int y : {0, 120, 200, 399}) {
-        EXPECT_EQ(At(0, y), black);
-        EXPECT_EQ(At(86, y), black);
-        EXPECT_EQ(At(312, y), black);
-        EXPECT_EQ(At(399, y), black);
+        EXPECT_EQ(At(0, y), sky);
+        EXPECT_EQ(At(86, y), sky);
+        EXPECT_EQ(At(312, y), sky);
+        EXPECT_EQ(At(399, y), sky);
     }
-    EXPECT_EQ(At(80, 320), black);
+    EXPECT_EQ(At(80, 320), sky);
     EXPECT_EQ(At(87, 0), sky);
     EXPECT_EQ(At(311, 399), sky);
 }
@@ -323,7 +323,7 @@ TEST_F(HeadlessRenderTest, AMostlyEmptyDrawingShowsEveryDotInItsPlace) {
     EXPECT_EQ(AtWorld(-3.1f, 3.6f), sky) << "the dot ends where the drawing's does";
     EXPECT_EQ(AtWorld(0, 0), sky);
     EXPECT_EQ(AtWorld(-3.6f, -3.6f), sky);
-    EXPECT_EQ(At(86, 200), black) << "nothing of the drawing spills into the bar";
+    EXPECT_EQ(At(8, 128), sky) << "the dot out of view does not spill into the bar, which shows the sky";
 }
 
 // Only a solid drawing over the whole view hides what lies under it; anything that lets a pixel

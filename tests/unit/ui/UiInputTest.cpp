@@ -390,7 +390,7 @@ TEST_F(UiInputTest, ViewPixelsAndCanvasUnitsMapBothWays) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Screen::SetDrawableSize(c.w, c.h, 1.0f);
         float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-        Vector2 topRight = UiSystem::CanvasToView({1080, 1920});
+        Vector2 topRight = UiSystem::CanvasToView({1080, Canvas::ReferenceHeight()});
         Vector2 bottomLeft = UiSystem::CanvasToView({0, 0});
         EXPECT_NEAR(bottomLeft.y, 0.0f, 1e-3f);
         EXPECT_NEAR(topRight.y, h, 1e-3f);

@@ -191,8 +191,8 @@ TEST_F(UiRenderTest, AButtonDrawsInItsTintWithItsLabelOnTop) {
     EXPECT_EQ(AtCanvas(body), ToRgb(orange));
     EXPECT_EQ(AtCanvas({200, 960}), sky);
     EXPECT_EQ(AtCanvas({540, 1100}), sky);
-    EXPECT_EQ(At(10, 480), black) << "letterbox bar";
-    EXPECT_EQ(At(590, 480), black) << "letterbox bar";
+    EXPECT_EQ(At(10, 480), sky) << "the bar shows the sky";
+    EXPECT_EQ(At(590, 480), sky) << "the bar shows the sky";
     int whitePixels = 0;
     Box glyphs = Find(
         labelRect, [&](Rgb c) { return c == white; }, &whitePixels);
