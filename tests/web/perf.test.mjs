@@ -7,7 +7,8 @@
 //   node --test tests/web/perf.test.mjs      (after scripts/build-web; scripts/test-web runs it)
 // SKYWARD_SITE and SKYWARD_EMPTY_PAGE pick other built pages, SKYWARD_CHROMIUM another browser.
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { createReadStream, existsSync, readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
 import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -15,7 +16,6 @@ import { gzipSync } from 'node:zlib';
 
 import { chromium } from 'playwright-core';
 
-import { serveFolder } from './serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.SKYWARD_SITE || path.resolve(here, '../../build/web/site');
@@ -27,6 +27,39 @@ function browserPath() {
   const found = candidates.find((p) => p && existsSync(p));
   assert.ok(found, 'no Chromium found: scripts/install-web-deps installs it');
   return found;
+}
+
+// Both pages are served alike, as plain files without compression or caching, so neither gains
+// from the way it is served: { url, close() } once listening.
+function servePlain(root) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.wasm': 'application/wasm' };
+  const base = path.resolve(root);
+  const server = createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    const file = path.resolve(base, '.' + (name === '/' ? '/index.html' : name));
+    let size = -1;
+    try {
+      if (file.startsWith(base + path.sep) && statSync(file).isFile()) size = statSync(file).size;
+    } catch {
+      size = -1;
+    }
+    if (size < 0) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Length': size,
+      'Cache-Control': 'no-store',
+    });
+    createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve({
+      url: `http://127.0.0.1:${server.address().port}/`,
+      close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+    }));
+  });
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -42,9 +75,12 @@ function sizes(folder, files) {
   return { raw, gzipped };
 }
 
-// Milliseconds from the navigation's start to the page's first frame, in a fresh context.
+// Milliseconds from the navigation's start to the page's first frame, in a fresh context (no
+// cache, no offline copy).
 async function firstFrame(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 2 });
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, serviceWorkers: 'block',
+  });
   try {
     const page = await context.newPage();
     await page.goto(url);
@@ -60,8 +96,8 @@ async function firstFrame(browser, url) {
 test('the page against an empty SDL page: first frame and download', async (t) => {
   for (const [folder, file] of [[site, 'skyward.wasm'], [emptyPage, 'empty_page.wasm']])
     assert.ok(existsSync(path.join(folder, file)), `no ${file} in ${folder}: run scripts/build-web`);
-  const game = await serveFolder(site);
-  const floor = await serveFolder(emptyPage);
+  const game = await servePlain(site);
+  const floor = await servePlain(emptyPage);
   const browser = await chromium.launch({
     executablePath: browserPath(),
     args: ['--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
