@@ -7,6 +7,8 @@
 //   BM_WindowStartup   skyward until its window shows the first frame (its log says so), against
 //                      a bare SDL window of the same size presenting one frame; then the idle main
 //                      menu's CPU over a few seconds. Needs an X display (xvfb-run), else skipped.
+//   BM_WindowMenuCpu     the idle main menu's CPU, and BM_WindowFlightCpu a flight's, each against a
+//                      bare SDL window presenting at 60 Hz.
 // The programs are found next to this one's folder (build/<preset>/), and run with throw-away
 // data and cache folders, so no player's saves are touched; the window's first start has an empty
 // sample cache (reported as coldMs), the later ones find it filled.
@@ -254,30 +256,15 @@ void BM_WindowStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The CPU and peak memory of a flight in the window (Enter presses the menu's start button; the
-// rocket climbs on its own) against a bare SDL window of the same size presenting every frame at
-// the same rate.
-void BM_WindowFlightCpu(benchmark::State& state) {
-    if (!HasDisplay(state)) return;
-    TempFolder home;
-    const std::vector<std::string> env = ThrowAwayFolders(home);
-    constexpr double kSeconds = 4.0;
-    Launch floor{.args = {Program("bench/bare_sdl"), "--window", "540", "960", "--stay"},
-                 .env = env,
-                 .awaitLine = kShown,
-                 .holdSeconds = kSeconds};
-    Launch game{.args = {Program("skyward")},
-                .env = env,
-                .awaitLine = kShown,
-                .holdSeconds = kSeconds,
-                .afterLine = "xdotool search --sync --name '^Skyward$' windowfocus --sync key Return >/dev/null 2>&1",
-                .settleSeconds = 2.0};
+// The CPU and peak memory of the game against a bare SDL window of the same size presenting every
+// frame at the same rate, three runs of each, alternately.
+void CompareCpu(benchmark::State& state, const Launch& floor, const Launch& game, const char* gameFailed) {
     std::vector<double> floorCpu, gameCpu, floorMb, gameMb;
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             Outcome f = Run(floor), g = Run(game);
             if (!f.ok || !g.ok) {
-                state.SkipWithError(!f.ok ? "the floor window did not run" : "the game did not fly");
+                state.SkipWithError(!f.ok ? "the floor window did not run" : gameFailed);
                 return;
             }
             floorCpu.push_back(f.idleCpuPercent);
@@ -289,10 +276,47 @@ void BM_WindowFlightCpu(benchmark::State& state) {
     state.counters["floorCpuPercent"] = Median(floorCpu);
     state.counters["gameCpuPercent"] = Median(gameCpu);
     state.counters["ratio"] = Median(gameCpu) / Median(floorCpu);
-    // Peak memory over the whole run: the flight, its sounds and its sky included.
+    // Peak memory over the whole run (a flight with its sounds and its sky, or the menu).
     state.counters["floorMB"] = Median(floorMb);
     state.counters["gameMB"] = Median(gameMb);
     state.counters["memRatio"] = Median(gameMb) / Median(floorMb);
+}
+
+constexpr double kCpuSeconds = 4.0;
+
+Launch PresentingFloor(const std::vector<std::string>& env) {
+    return {.args = {Program("bench/bare_sdl"), "--window", "540", "960", "--stay"},
+            .env = env,
+            .awaitLine = kShown,
+            .holdSeconds = kCpuSeconds};
+}
+
+// The main menu left alone: its clouds drift and its rocket bobs, so every frame is drawn.
+void BM_WindowMenuCpu(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    TempFolder home;
+    const std::vector<std::string> env = ThrowAwayFolders(home);
+    Launch game{.args = {Program("skyward")},
+                .env = env,
+                .awaitLine = kShown,
+                .holdSeconds = kCpuSeconds,
+                .settleSeconds = 1.0};
+    CompareCpu(state, PresentingFloor(env), game, "the game did not show its menu");
+}
+BENCHMARK(BM_WindowMenuCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A flight in the window (Enter presses the menu's start button; the rocket climbs on its own).
+void BM_WindowFlightCpu(benchmark::State& state) {
+    if (!HasDisplay(state)) return;
+    TempFolder home;
+    const std::vector<std::string> env = ThrowAwayFolders(home);
+    Launch game{.args = {Program("skyward")},
+                .env = env,
+                .awaitLine = kShown,
+                .holdSeconds = kCpuSeconds,
+                .afterLine = "xdotool search --sync --name '^Skyward$' windowfocus --sync key Return >/dev/null 2>&1",
+                .settleSeconds = 2.0};
+    CompareCpu(state, PresentingFloor(env), game, "the game did not fly");
 }
 BENCHMARK(BM_WindowFlightCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/web/Browser.h"
 #include "game/app/GameStartup.h"
+#include "game/app/LaunchSeed.h"
 #include "game/core/_Mix.h"
 
 namespace {
@@ -34,6 +35,7 @@ void StartWhenSavesAreLoaded() {
         return;
     }
     engine::Browser::FollowSafeInsets();  // the first scene keeps clear of notches too
+    SeedFromEntropy();
     StartGame();
     engine::Browser::SetAfterFrame(FollowFlight);
     engine::App::Run();

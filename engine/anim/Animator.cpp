@@ -46,7 +46,9 @@ void Animator::SetTrigger(const std::string& trigger) {
     Play(it->second);
 }
 
-void Animator::Play(const std::string& clip) {
+void Animator::Play(const std::string& clip) { Play(clip, 0.0f); }
+
+void Animator::Play(const std::string& clip, float startTime) {
     // Like a disabled animator in the editor, an inactive one does nothing; activation restarts
     // the default clip anyway.
     if (!isActiveAndEnabled()) {
@@ -60,14 +62,14 @@ void Animator::Play(const std::string& clip) {
     }
     current_ = index;
     currentName_ = clips[static_cast<size_t>(index)].name;
-    time_ = 0.0f;
+    time_ = std::max(startTime, 0.0f);
     playing_ = true;
     passStarted_ = false;
     pendingDefault_ = false;
     ++playSerial_;
     // The first pose shows at once: a fading-in object created this frame never flashes fully
     // visible before its first tick.
-    AnimPose::Apply(gameObject(), clips[static_cast<size_t>(index)], 0.0f);
+    AnimPose::Apply(gameObject(), clips[static_cast<size_t>(index)], time_);
 }
 
 const std::string& Animator::currentClip() const { return currentName_; }
@@ -131,7 +133,8 @@ void Animator::AnimatorTick() {
     }
     const AnimClip& clip = clips[static_cast<size_t>(current_)];
     const float length = ClipLength(clip);
-    const float dt = Time::deltaTime > 0.0f ? Time::deltaTime : 0.0f;
+    const float step = unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
+    const float dt = step > 0.0f ? step : 0.0f;
 
     dueEvents_.clear();
     float from = time_;

@@ -48,9 +48,13 @@ public:
     std::string defaultClip;  // played on activation
     // Trigger name -> clip to play when it is set.
     std::unordered_map<std::string, std::string> transitions;
+    // Runs on the real clock instead of game time: a panel shown while the game is paused.
+    bool unscaledTime = false;
 
     void SetTrigger(const std::string& trigger);
     void Play(const std::string& clip);
+    // Plays the clip from `startTime` seconds into it, its pose there shown at once.
+    void Play(const std::string& clip, float startTime);
     const std::string& currentClip() const;
     float clipTime() const;
     bool isPlaying() const;

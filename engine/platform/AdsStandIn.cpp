@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -142,6 +143,10 @@ void DrawCloseButton(SDL_Renderer* r, const SDL_Rect& box) {
 }  // namespace
 
 void AdsStandIn::Begin(const std::shared_ptr<AdState>& ad, float length) {
+    if (!ad_) {
+        gameTimeScale_ = Time::timeScale;
+        Time::timeScale = 0.0f;
+    }
     ad_ = ad;
     elapsed_ = 0.0f;
     length_ = length;
@@ -173,6 +178,7 @@ void AdsStandIn::Advance(float dt) {
 }
 
 void AdsStandIn::End() {
+    if (ad_) Time::timeScale = gameTimeScale_;
     ad_.reset();
     elapsed_ = 0.0f;
     length_ = 0.0f;

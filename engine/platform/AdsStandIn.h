@@ -2,7 +2,8 @@
 // The desktop stand-in for a rewarded video: a full-screen "video" with a countdown, on real time
 // so it plays while the game is paused. It takes all input while it shows; its close button (a
 // press in the view's top-right corner) or Escape closes it early, without the reward. At the
-// end the reward is earned and the video closes.
+// end the reward is earned and the video closes. As a phone's video covers the game, the game
+// stands still while it plays (its time scale 0) and goes on from where it stood.
 #include <memory>
 
 #include "engine/platform/AdsAdState.h"
@@ -35,6 +36,7 @@ private:
     static inline std::shared_ptr<AdState> ad_;
     static inline float elapsed_ = 0.0f;
     static inline float length_ = 0.0f;
+    static inline float gameTimeScale_ = 1.0f;  // the game's, while the video holds it still
 };
 
 }  // namespace engine

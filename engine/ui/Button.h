@@ -50,6 +50,8 @@ public:
     // The button last pressed by the pointer has the focus (until the pointer goes down
     // elsewhere): Enter presses it before any default button.
     bool IsSelected() const { return selected_ && IsInteractable(); }
+    // The pointer holds it down (it draws squashed, and springs back when let go).
+    bool IsHeldDown() const { return pointerDown_ && pointerInside_ && IsInteractable(); }
     // A press in progress comes to nothing (the pointer began dragging a list instead).
     void CancelPress() { pointerDown_ = false; }
 

@@ -100,6 +100,25 @@ TTF_Font* TextRenderer::Font(bool bold, int pixelSize, int outline) {
     return fonts_[i];
 }
 
+TextRenderer::Measured TextRenderer::Measure(const std::string& text, const TextStyle& style) {
+    Measured m;
+    if (text.empty() || style.pixelSize < 1) return m;
+    TTF_Font* font = Font(style.bold, style.pixelSize, 0);
+    if (!font) return m;
+    auto measure = [font](const std::string& s) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font, s.c_str(), &w, &h);
+        return w;
+    };
+    std::vector<std::string> lines = WrapLines(text, style.wrapWidth, measure);
+    m.lines = static_cast<int>(lines.size());
+    for (const std::string& line : lines) m.widest = std::max(m.widest, line.empty() ? 0 : measure(line));
+    m.lineSkip = TTF_FontLineSkip(font);
+    m.lineHeight = TTF_FontHeight(font);
+    m.height = m.lines > 0 ? (m.lines - 1) * m.lineSkip + m.lineHeight : 0;
+    return m;
+}
+
 SDL_Surface* TextRenderer::RenderSurface(const std::string& text, const TextStyle& style) {
     if (text.empty() || style.pixelSize < 1) return nullptr;
     TTF_Font* font = Font(style.bold, style.pixelSize, 0);

@@ -44,6 +44,17 @@ public:
     // The text as a texture (white areas stay transparent); null texture for an empty string,
     // a missing font or a failed render (logged once).
     static Rendered Get(const std::string& text, const TextStyle& style);
+    // How the text lays out in the style, without drawing it: its lines after wrapping, the widest
+    // one's glyphs (outline excluded) and the height of them all, in pixels. Zeros for an empty
+    // text or a missing font.
+    struct Measured {
+        int lines = 0;
+        int widest = 0;
+        int height = 0;
+        int lineSkip = 0;    // from one line's top to the next
+        int lineHeight = 0;  // of one line
+    };
+    static Measured Measure(const std::string& text, const TextStyle& style);
     // The same text rendered into a fresh surface (the caller frees it); for tests and Get.
     static SDL_Surface* RenderSurface(const std::string& text, const TextStyle& style);
 

@@ -191,6 +191,24 @@ void DrawText(SDL_Renderer* renderer, const Text& text, const UiNode& node) {
     DrawTextTexture(renderer, r, x, y, ratio, mod);
 }
 
+// A button held down draws a little smaller about its centre, its label and icon with it.
+constexpr float kHeldScale = 0.94f;
+
+bool Within(const GameObject& obj, const GameObject& root) {
+    for (const Transform* t = &obj.transform(); t; t = t->parent())
+        if (&t->gameObject() == &root) return true;
+    return false;
+}
+
+UiNode Squashed(const UiNode& node, const UiRect& around) {
+    UiNode n = node;
+    const float cx = around.x + around.width * 0.5f, cy = around.y + around.height * 0.5f;
+    n.rect = {cx + (node.rect.x - cx) * kHeldScale, cy + (node.rect.y - cy) * kHeldScale, node.rect.width * kHeldScale,
+              node.rect.height * kHeldScale};
+    n.scale = node.scale * kHeldScale;
+    return n;
+}
+
 }  // namespace
 
 void UiSystem::Render(SDL_Renderer* renderer) {
@@ -200,6 +218,8 @@ void UiSystem::Render(SDL_Renderer* renderer) {
     UiTree::Collect(nodes);
     const FocusNavigation* ring = UiNavigation::RingStyle(nodes);
     bool clipping = false;
+    const GameObject* held = nullptr;  // the button held down whose part this node may be
+    UiRect heldRect;
     for (const UiNode& node : nodes) {
         const GameObject& obj = *node.object;
         if (node.Collapsed()) continue;
@@ -215,11 +235,18 @@ void UiSystem::Render(SDL_Renderer* renderer) {
         }
         // A button tints the image on its own object.
         Color tint{1, 1, 1, 1};
-        if (const Button* b = obj.GetComponent<Button>()) tint = b->CurrentTint();
+        const Button* button = obj.GetComponent<Button>();
+        if (button) tint = button->CurrentTint();
+        if (held && !Within(obj, *held)) held = nullptr;
+        if (!held && button && button->IsHeldDown()) {
+            held = &obj;
+            heldRect = node.rect;
+        }
+        const UiNode drawn = held ? Squashed(node, heldRect) : node;
         for (const Image* img : obj.EachComponent<Image>())
-            if (img->enabled()) DrawImage(renderer, *img, node, tint);
+            if (img->enabled()) DrawImage(renderer, *img, drawn, tint);
         for (const Text* t : obj.EachComponent<Text>())
-            if (t->enabled()) DrawText(renderer, *t, node);
+            if (t->enabled()) DrawText(renderer, *t, drawn);
         if (ring && UiNavigation::RingAround(node))
             DrawFocusRing(renderer, PixelRectOf(node.rect), *ring, Canvas::ScaleFactor());
     }

@@ -27,6 +27,7 @@ struct State {
     Vector2 dragFrom;
     unsigned long long focusList = 0;  // serial of the list that holds the focus itself
     unsigned long long parked = 0;     // serial of a focused button a panel covers for now
+    bool handOn = false;               // the focused button stopped taking presses (it hid itself)
     bool ringShown = false;
     std::uint64_t changes = 0;
     float repeatIn[static_cast<int>(Key::Count)] = {};
@@ -226,7 +227,7 @@ void UiNavigation::Keys(const std::vector<UiNode>& nodes, const std::vector<Butt
     bool anyKey = false;
     for (Key k : kRepeating) anyKey = anyKey || on(k);
     anyKey = anyKey || on(Key::Home) || on(Key::End);
-    bool anyFocus = g.focusList != 0 || g.parked != 0;
+    bool anyFocus = g.focusList != 0 || g.parked != 0 || g.handOn;
     for (const Button* b : buttons) anyFocus = anyFocus || b->selected_;
     if (!anyKey && !anyFocus) return;
     std::vector<Stop> stops = Stops(nodes);
@@ -260,8 +261,20 @@ void UiNavigation::Keys(const std::vector<UiNode>& nodes, const std::vector<Butt
                 ++g.changes;
                 break;
             }
+        // A focus whose button hid itself moves on, to the default button or else the first,
+        // so Enter keeps pressing something and the ring stays in sight.
+        if (!from && g.handOn && g.ringShown) {
+            const Stop* pick = nullptr;
+            for (const Stop& s : stops)
+                if (s.button && (!pick || (s.button->isDefault && !pick->button->isDefault))) pick = &s;
+            if (pick) {
+                Focus(*pick, buttons);
+                from = *pick;
+            }
+        }
     }
 
+    g.handOn = false;
     bool shift = Input::GetKey(Key::Shift);
     bool navigated = true;
     const Stop* at = from ? &*from : nullptr;
@@ -434,6 +447,8 @@ void UiNavigation::Page(const std::vector<UiNode>& nodes, const std::vector<Stop
             if (!s.button && s.list == list && !Within(Ahead(from->rect, *list), s.rect)) Focus(s, buttons);
     }
 }
+
+void UiNavigation::FocusedButtonWentAway() { g.handOn = true; }
 
 bool UiNavigation::FocusOnList() { return g.focusList != 0; }
 

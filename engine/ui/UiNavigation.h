@@ -36,6 +36,9 @@ public:
     static void Keys(const std::vector<UiNode>& nodes, const std::vector<Button*>& buttons, const KeyEdges& went,
                      Vector2 pointer);
 
+    // The focused button stopped taking presses (a pressed offer hides itself): with the ring
+    // shown, the next frame's keys hand the focus on to the default button, or else the first.
+    static void FocusedButtonWentAway();
     // The focus rests on a list itself, so Enter has nothing to press.
     static bool FocusOnList();
     // The look of the focus ring while it shows (null while hidden), and whether it goes

@@ -102,7 +102,10 @@ void UiSystem::ProcessInput() {
     for (Button* b : buttons) {
         b->pointerInside_ = b == target;
         // A button that stops taking clicks mid-press loses the press and the focus.
-        if (!b->IsInteractable()) b->pointerDown_ = b->selected_ = false;
+        if (!b->IsInteractable()) {
+            if (b->selected_) UiNavigation::FocusedButtonWentAway();
+            b->pointerDown_ = b->selected_ = false;
+        }
     }
 
     UiNavigation::KeyEdges went = {};

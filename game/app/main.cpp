@@ -10,6 +10,7 @@
 #include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "game/app/GameStartup.h"
+#include "game/app/LaunchSeed.h"
 #include "game/core/_Mix.h"
 #include "game/replay/FlightRecordFile.h"
 #include "game/replay/FlightSession.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     }
     engine::AppOptions options;
     if (!engine::App::Init(options)) return 1;
+    SeedFromEntropy();
     StartGame();
     if (replay) {
         // The main menu's first frame creates the services; its end loads the replay.

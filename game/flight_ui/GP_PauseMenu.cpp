@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/menus/AS_SceneChanger.h"
 
 void GP_PauseMenu::Start() {
     // The panel is active when the scene loads and hides itself here. A pause left over from
@@ -24,7 +25,7 @@ void GP_PauseMenu::UpdateCoins(std::int32_t coins) {
 void GP_PauseMenu::OnClick_Pause() {
     if (GameIsPaused)
         Resume();
-    else
+    else if (!sceneChanger || !sceneChanger->IsLeaving())
         Pause();
 }
 

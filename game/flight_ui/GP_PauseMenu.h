@@ -9,6 +9,7 @@
 namespace engine {
 class Text;
 }
+class AS_SceneChanger;
 
 class GP_PauseMenu : public engine::Component {
 public:
@@ -19,6 +20,9 @@ public:
 
     engine::Text* txtPG_Height = nullptr;
     engine::Text* txtPG_Coins = nullptr;
+    // A flight on its way out is not paused again: the fade runs on game time and would stand
+    // still until the player resumed a flight they had already left.
+    AS_SceneChanger* sceneChanger = nullptr;
 
     void Start() override;
     void DumpFields(engine::FieldWriter& w) const override;

@@ -17,6 +17,7 @@
 #include "game/flight/GP_Records.h"
 #include "game/flight_ui/GP_PanelMenu.h"
 #include "game/flight_ui/GP_PauseMenu.h"
+#include "game/menus/CoinBurst.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/SLM_Player.h"
 
@@ -93,6 +94,7 @@ void GP_UIControl::SetCanvasEndGame(bool setCanvas) {
     SetActive(pnlEndGame, setCanvas);
     SetActive(pnlAdvertisement, setCanvas);
     SetActive(gobjFlightHud, !setCanvas);
+    SetActive(gobjPauseButton, !setCanvas);
     SetActive(gobjRadarPicture, !setCanvas);
     if (setCanvas && csEndGame) csEndGame->SetStartValues();
 }
@@ -125,6 +127,8 @@ void GP_UIControl::OnClick_Advertisement() {
     rewardedAd->OnAdLoaded = [this] { HandleRewardedAdLoaded(); };
     rewardedAd->OnAdFailedToLoad = [this](const std::string&) { HandleRewardedAdFailedToLoad(); };
     rewardedAd->OnUserEarnedReward = [this](const std::string&, double) { HandleUserEarnedReward(); };
+    rewardedAd->OnAdClosed = [this] { HandleRewardedAdClosed(); };
+    adPaid_ = false;
     // One offer per flight, whatever comes of it.
     SetActive(pnlAdvertisement, false);
 }
@@ -135,6 +139,16 @@ void GP_UIControl::HandleRewardedAdLoaded() {
 
 void GP_UIControl::HandleRewardedAdFailedToLoad() {
     if (GLB_AdManager::instance) GLB_AdManager::instance->canshowRewardedVideoAds = false;
+    ShowAdOutcome("No video to show\nright now");
+}
+
+void GP_UIControl::HandleRewardedAdClosed() {
+    if (!adPaid_) ShowAdOutcome("Video closed early:\nno coins this time");
+}
+
+void GP_UIControl::ShowAdOutcome(const std::string& text) {
+    if (txtAdThanks) txtAdThanks->text = text;
+    SetActive(gobjAdThanks, true);
 }
 
 void GP_UIControl::HandleUserEarnedReward() { GetAdReward(); }
@@ -145,8 +159,9 @@ void GP_UIControl::GetAdReward() {
         SLM_Player::SavePlayer(*player);
     }
     if (csEndGame) csEndGame->AddCoins(m_Reward);
-    if (txtAdThanks) txtAdThanks->text = "Thanks for watching!\n+" + std::to_string(m_Reward) + " coins";
-    SetActive(gobjAdThanks, true);
+    adPaid_ = true;
+    ShowAdOutcome("Thanks for watching!\n+" + std::to_string(m_Reward) + " coins");
+    if (coinBurst && gobjAdThanks) coinBurst->Earned(*gobjAdThanks);
     if (GLB_AudioHandler* audio = GLB_AudioHandler::instance) audio->PlayAudio(audio->AdFinished);
 }
 

@@ -16,6 +16,7 @@ class RichTextLabel;
 class Text;
 }  // namespace engine
 
+class CoinBurst;
 class GP_PanelMenu;
 class GP_PauseMenu;
 class GP_Records;
@@ -38,6 +39,11 @@ public:
     // The in-flight display (bars, height, pause button): it makes way for the end-of-flight
     // panel, which shows the flight's figures, and leaves no flight to pause.
     engine::GameObject* gobjFlightHud = nullptr;
+    // The pause button stands above the pause panel's veil, so a second press resumes; it leaves
+    // with the rest of the in-flight display.
+    engine::GameObject* gobjPauseButton = nullptr;
+    // The video's coins fly from the thanks to the tally's coin figure.
+    CoinBurst* coinBurst = nullptr;
     // The radar's corner picture goes with it: after the flight it would sweep an empty dial
     // beside the panel's buttons.
     engine::GameObject* gobjRadarPicture = nullptr;
@@ -63,6 +69,8 @@ public:
     void HandleRewardedAdLoaded();
     void HandleRewardedAdFailedToLoad();
     void HandleUserEarnedReward();
+    // The video went without paying (closed early): its place says so instead of standing empty.
+    void HandleRewardedAdClosed();
 
     // The coins the offer names and the video pays.
     std::int32_t reward() const { return m_Reward; }
@@ -70,6 +78,8 @@ public:
 
 private:
     void GetAdReward();
+    // The plate where the offer stood, with a word on how the video went.
+    void ShowAdOutcome(const std::string& text);
 
     float CanvasEndGame = 0.0f;
     std::int32_t m_Reward = 0;
@@ -77,4 +87,5 @@ private:
     std::int32_t CoinsTotal = 0;
     // Owned here: leaving the scene destroys the ad, and an answer that comes after is dropped.
     std::unique_ptr<engine::RewardedAd> rewardedAd;
+    bool adPaid_ = false;
 };

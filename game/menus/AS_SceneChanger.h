@@ -29,6 +29,7 @@ public:
 
     static constexpr const char* kFadeOutTrigger = "FadeOut";
     static constexpr const char* kFadeOutClip = "FadeOut";
+    static constexpr const char* kFadeInClip = "FadeIn";
     static constexpr const char* kFadeCompleteHandler = "AS_SceneChanger.OnFadeComplete";
 
 private:

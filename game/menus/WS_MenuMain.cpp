@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/App.h"
@@ -31,12 +32,27 @@ void WS_MenuMain::Start() {
     // answers false; later entries see the loaded records.
     if (imgRecords && GLB_Records::instance && GLB_Records::instance->HasUncollectedAchievement())
         imgRecords->color = engine::Color{0.0f, 255.0f, 0.0f, 1.0f};
+    ShowRewardBadge();
     ShowProgress();
 }
 
 void WS_MenuMain::Update() {
-    // On the first start the best height arrives once the records service has read its files.
-    if (!bestHeightShown_) ShowProgress();
+    // On the first start the best height and any waiting reward arrive once the records service
+    // has read its files.
+    if (!bestHeightShown_) {
+        ShowProgress();
+        ShowRewardBadge();
+    }
+}
+
+void WS_MenuMain::DumpFields(engine::FieldWriter& w) const {
+    if (gobjRewardBadge) w.Field("gobjRewardBadge", gobjRewardBadge->activeSelf());
+}
+
+void WS_MenuMain::ShowRewardBadge() {
+    if (!gobjRewardBadge) return;
+    const bool waiting = GLB_Records::instance && GLB_Records::instance->HasUncollectedAchievement();
+    if (gobjRewardBadge->activeSelf() != waiting) gobjRewardBadge->SetActive(waiting);
 }
 
 // The main menu is the only scene that ensures all five services, the ad service included.

@@ -29,6 +29,8 @@ public:
     engine::Sprite SoundOn;
     engine::Sprite SoundOff;
     engine::Image* imgRecords = nullptr;
+    // A badge on the records button's corner while a reward waits there to be collected.
+    engine::GameObject* gobjRewardBadge = nullptr;
     engine::GameObject* bgImageReset = nullptr;
     // The vibration switch beside the other two, and what a returning player sees at once.
     engine::Image* imgVibration = nullptr;
@@ -39,6 +41,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void DumpFields(engine::FieldWriter& w) const override;
 
     void On_StartGame();
     void On_UpgradeMenu();
@@ -57,6 +60,7 @@ private:
     void Audio_SetStatus(bool enabled);
     void ShowVibration(bool on);
     void ShowProgress();
+    void ShowRewardBadge();
     void Click();
     void FadeTo(int scene);
 

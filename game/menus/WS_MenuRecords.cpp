@@ -14,6 +14,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/menus/CoinBurst.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 #include "game/progression/SLM_Achievements.h"
@@ -56,6 +57,12 @@ void WS_MenuRecords::Start() {
     OnClick_Achievements();
     BtnsSet();
     shownLoaded_ = _Records && _Records->RecordsLoaded;
+    ShowTotalCoins();
+}
+
+void WS_MenuRecords::ShowTotalCoins() {
+    if (txtTotalCoins && GLB_PlayerInfo::instance)
+        txtTotalCoins->text = std::to_string(GLB_PlayerInfo::instance->TotalCoins);
 }
 
 void WS_MenuRecords::Update() {
@@ -186,8 +193,11 @@ void WS_MenuRecords::OnGroup(int group, std::int32_t block) {
     // this one reward's coins at worst, and can never pay the same reward twice.
     flags[at] = true;
     SLM_Achievements::SaveAchievements();
+    // The coins leave from the button, before it goes.
+    if (engine::GameObject* button = At(this->*rows.button, at); button && coinBurst) coinBurst->Earned(*button);
     SetBtnCollected(At(this->*rows.status, at), At(this->*rows.button, at));
     AddPlayerCoins(GetReward(block));
+    ShowTotalCoins();
 }
 
 void WS_MenuRecords::AddPlayerCoins(std::int32_t coins) {

@@ -17,6 +17,7 @@ class Image;
 class Text;
 }  // namespace engine
 class AS_SceneChanger;
+class CoinBurst;
 class GLB_Records;
 
 class WS_MenuRecords : public engine::Component {
@@ -27,6 +28,9 @@ public:
     AS_SceneChanger* SceneChanger = nullptr;
     engine::GameObject* pnlAchievements = nullptr;
     engine::GameObject* pnlTopScores = nullptr;
+    // The coins owned, so a collected reward is seen arriving: its coins fly there and it pops.
+    engine::Text* txtTotalCoins = nullptr;
+    CoinBurst* coinBurst = nullptr;
     engine::Image* imgBtnAchievements = nullptr;
     engine::Image* imgBtnTopScore = nullptr;
     engine::Sprite imgBtnTabActive;
@@ -89,6 +93,7 @@ private:
     void OnGroup_5(std::int32_t block) { OnGroup(5, block); }
     void OnGroup_6(std::int32_t block) { OnGroup(6, block); }
     void AddPlayerCoins(std::int32_t coins);
+    void ShowTotalCoins();
     void SetBtnCollected(engine::Text* txtIsAchieved, engine::GameObject* btnCollected);
 
     GLB_Records* _Records = nullptr;

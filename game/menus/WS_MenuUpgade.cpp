@@ -2,14 +2,17 @@
 
 #include <array>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/audio/GLB_AudioHandler.h"
+#include "game/core/CoinCounter.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
-#include "game/core/CoinCounter.h"
+#include "game/menus/CoinBurst.h"
 #include "game/progression/GLB_PlayerInfo.h"
 
 namespace {
@@ -101,6 +104,8 @@ void WS_MenuUpgade::Buy(Line line) {
     SetText_TotalCoins();
     SetTextCost(line);
     ShowAffordable();
+    const size_t at = static_cast<size_t>(line);
+    if (coinBurst && at < buyButtons.size() && buyButtons[at]) coinBurst->Spent(buyButtons[at]->gameObject());
     PlayerInfo->SavePlayer();
 }
 
@@ -113,8 +118,10 @@ void WS_MenuUpgade::SetTextCost(Line line) {
 
 void WS_MenuUpgade::SetImg(Line line) {
     const UpgradeRow& row = RowOf(line);
-    if (engine::Image* img = this->*row.image; img && PlayerInfo)
-        img->sprite = GetSpriteUpgrade(PlayerInfo->*row.level);
+    // The level drawing has twenty steps: a line of ten fills two per level, so its maximum
+    // reads as complete as any other's.
+    if (engine::Image* img = this->*row.image; img && PlayerInfo && row.textLimit > 0)
+        img->sprite = GetSpriteUpgrade(PlayerInfo->*row.level * (20 / row.textLimit));
 }
 
 void WS_MenuUpgade::ShowAffordable() {
@@ -124,7 +131,17 @@ void WS_MenuUpgade::ShowAffordable() {
         if (!text || i >= priceColors_.size()) continue;
         std::int32_t level = PlayerInfo->*kRows[i].level;
         bool atLimit = level >= kRows[i].textLimit;
-        text->color = !atLimit && PlayerInfo->TotalCoins < Upgrade_Cost(level) ? priceShortColor : priceColors_[i];
+        bool shortOfCoins = !atLimit && PlayerInfo->TotalCoins < Upgrade_Cost(level);
+        text->color = shortOfCoins ? priceShortColor : priceColors_[i];
+        if (i < buyButtons.size() && buyButtons[i]) {
+            // Still pressable (a refused buy does nothing), but it reads as out of reach.
+            engine::ColorBlock& look = buyButtons[i]->colors;
+            const bool can = !atLimit && !shortOfCoins;
+            look.normalColor = can ? engine::Color{1, 1, 1, 1} : buyUnavailableColor;
+            look.highlightedColor = can ? engine::Color{0.96f, 0.96f, 0.96f, 1} : buyUnavailableColor;
+            look.selectedColor = look.highlightedColor;
+        }
+        if (i < priceCoins.size() && priceCoins[i]) priceCoins[i]->gameObject().SetActive(!atLimit);
     }
 }
 

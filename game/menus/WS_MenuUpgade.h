@@ -12,11 +12,13 @@
 #include "game/core/GlobalsBootstrap.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class RichTextLabel;
 }  // namespace engine
 class AS_SceneChanger;
+class CoinBurst;
 class GLB_PlayerInfo;
 
 class WS_MenuUpgade : public engine::Component {
@@ -55,6 +57,13 @@ public:
     // A price the coins do not cover shows in this colour, so the player sees why a buy does
     // nothing; the others keep the colour the scene gave them.
     engine::Color priceShortColor{0.8f, 0.8f, 0.8f, 0.45f};
+    // Each row's BUY button and the coin before its price, in menu order: a BUY that cannot buy
+    // (too few coins, or the line at its maximum) looks unavailable, and "MAX" stands alone.
+    std::vector<engine::Button*> buyButtons;
+    std::vector<engine::Image*> priceCoins;
+    engine::Color buyUnavailableColor{0.62f, 0.64f, 0.7f, 0.7f};
+    // A bought level's coins fly from the counter to its row.
+    CoinBurst* coinBurst = nullptr;
 
     void Start() override;
     void Update() override;

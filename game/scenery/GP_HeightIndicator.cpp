@@ -4,7 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPlacement.h"
 
@@ -31,7 +33,11 @@ void GP_HeightIndicator::PlaceAtRightEdge(engine::Transform* marker, float fract
     auto* rect = marker->gameObject().GetComponent<engine::RectTransform>();
     if (!rect) return;
     const engine::Vector3 screen = mainCam->ViewportToScreenPoint({1.0f, fraction, mainCam->nearClipPlane});
-    engine::SetScreenPosition(*rect, screen.XY());
+    // The marker's point slides along its side as it climbs, bottom at the pad, top at the top
+    // of the gauge: it stays wholly on the screen and still lands on its height.
+    rect->pivot.y = std::clamp(fraction, 0.0f, 1.0f);
+    const engine::Vector2 at = screen.XY();
+    engine::SetScreenPosition(*rect, at);
 }
 
 void GP_HeightIndicator::DumpFields(engine::FieldWriter& w) const {

@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/App.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"
 #include "game/menus/AS_Help.h"
+#include "game/menus/MenuIdle.h"
 #include "game/menus/WS_MenuMain.h"
 #include "game/replay/GhostSwitch.h"
 #include "game/scenes/ServiceTemplates.h"
@@ -30,26 +33,52 @@ namespace {
 constexpr float kCameraHalfHeight = MenuLooks::kGrassCameraHalfHeight;
 constexpr float kGroundTopY = -6.2f;
 constexpr float kGrassLineY = kGroundTopY - SharedLooks::kGrassBelowTop;
-constexpr float kRocketScale = 1.4f;
+constexpr float kRocketScale = 1.25f;
+constexpr float kRocketHover = 0.3f;  // over the grass, room for its idling flame
+// The flame of the rocket drawing's nozzle, in the drawing's units (it is scaled with the rocket).
+constexpr float kNozzleY = -1.04f;
+constexpr engine::Vector2 kIdleFlameSize{0.42f, 0.5f};
+// Past the view's sides (5 units at 9:16) by more than the widest cloud's half.
+constexpr float kCloudWrapHalfWidth = 6.6f;
 
 void BuildBackdrop() {
     using MenuLooks::Cloud;
     using namespace SharedLooks;
-    const SpriteDef backdrop[] = {
-        MenuLooks::Ground("MenuGround", kGroundTopY),
-        // Its nozzle rests on the grass, below the row of switches.
-        {.name = "MenuRocket",
-         .file = kRocketSprite,
-         .size = kRocketSize,
-         .layer = "Player",
-         .position = {0, kGrassLineY + kRocketSize.y * 0.5f * kRocketScale, 0},
-         .scale = kRocketScale},
-        Cloud("MenuCloud", "cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f),
-        Cloud("MenuCloud", "cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f),
-        Cloud("MenuCloud", "cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f),
-        Cloud("MenuCloud", "cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f),
+    auto& idle = GameObject::Create("MenuIdle").AddComponent<MenuIdle>();
+    WorldBuild::AddSprite(MenuLooks::Ground("MenuGround", kGroundTopY));
+    // It hovers a little over the grass on a small flame, below the row of switches.
+    SpriteRenderer& rocket =
+        WorldBuild::AddSprite({.name = "MenuRocket",
+                               .file = kRocketSprite,
+                               .size = kRocketSize,
+                               .layer = "Player",
+                               .order = 1,
+                               .position = {0, kGrassLineY + kRocketHover + kRocketSize.y * 0.5f * kRocketScale, 0},
+                               .scale = kRocketScale});
+    auto& flame = WorldBuild::AddSprite({.name = "MenuRocketFlame",
+                                         .file = "rocket_flame.svg",
+                                         .size = kIdleFlameSize,
+                                         .pivot = {0.5f, 1.0f},  // its top edge at the nozzle mouth
+                                         .layer = "Player",
+                                         .order = 0,
+                                         .position = {0, kNozzleY, 0}},
+                                        &rocket.transform());
+    idle.rocket = &rocket.transform();
+    idle.flame = &flame.transform();
+
+    // Slowly, at a few speeds, so they pass one another.
+    struct Drift {
+        SpriteDef look;
+        float speed;
     };
-    for (const SpriteDef& def : backdrop) WorldBuild::AddSprite(def);
+    const Drift clouds[] = {
+        {Cloud("MenuCloud", "cloud_white_0.svg", {248, 142}, {-3.4f, 7.9f, 0}, 1.0f, 0.85f), 0.22f},
+        {Cloud("MenuCloud", "cloud_white_4.svg", {168, 96}, {3.9f, 8.3f, 0}, 0.8f, 0.75f), 0.31f},
+        {Cloud("MenuCloud", "cloud_white_2.svg", {196, 154}, {-3.5f, -4.1f, 0}, 0.8f, 0.8f), -0.18f},
+        {Cloud("MenuCloud", "cloud_white_6.svg", {268, 92}, {3.6f, -3.6f, 0}, 0.8f, 0.7f), -0.26f},
+    };
+    for (const Drift& c : clouds) idle.clouds.push_back({&WorldBuild::AddSprite(c.look).transform(), c.speed});
+    idle.wrapHalfWidth = kCloudWrapHalfWidth;
 }
 
 // The coins owned and the best height, on a card under the title.
@@ -68,9 +97,9 @@ void BuildProgressCard(Transform& root, WS_MenuMain& menu) {
                    .align = TextAlign::Left});
     menu.txtTotalCoins = &AddText(card, {.name = "txtTotalCoins",
                                          .text = "0",
-                                         .pos = {-190, -18},
-                                         .size = {260, 80},
-                                         .fontSize = 68,
+                                         .pos = {-170, -18},
+                                         .size = {300, 80},
+                                         .fontSize = 64,
                                          .align = TextAlign::Left});
     AddImage(card,
              {.name = "imgBest", .sprite = "trophy.svg", .pos = {70, 0}, .size = {88, 96}, .raycastTarget = false});
@@ -133,6 +162,12 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
         AddPanel(root.transform(),
                  {.name = "pnlReset", .sprite = "panel_confirm.svg", .pos = {0, -70}, .size = {900, 700}})
             .transform();
+    // It pops in as the help panel does, each time it opens.
+    auto& pop = panel.gameObject().AddComponent<Animator>();
+    pop.clips = {{.name = "PopIn",
+                  .tracks = {{AnimProperty::Scale, {{0.0f, 0.6f}, {0.16f, 1.04f}, {0.24f, 1.0f}}}},
+                  .events = {}}};
+    pop.defaultClip = "PopIn";
     AddText(panel, {.name = "txtResetTitle", .text = "RESET ALL PROGRESS?", .pos = {0, 288}, .fontSize = 56});
     AddImage(panel, {.name = "imgWarning",
                      .sprite = "icon_warning.svg",
@@ -142,23 +177,23 @@ GameObject& BuildResetPanel(WS_MenuMain& menu) {
     AddText(panel, {.name = "txtResetBody",
                     .text = "Coins, upgrades, records and collected rewards all go back to the start. "
                             "Music, sound and vibration stay as they are.",
-                    .pos = {0, -20},
-                    .size = {780, 180},
+                    .pos = {0, -28},
+                    .size = {800, 214},
                     .fontSize = MenuLooks::kBodyText,
                     .bold = false});
     AddButton(panel, {.name = "btnResetYes",
                       .sprite = "button_danger.svg",
                       .label = "YES, RESET",
-                      .pos = {-200, -220},
-                      .size = {360, 130},
-                      .fontSize = 48,
+                      .pos = {-205, -220},
+                      .size = {380, 130},
+                      .fontSize = 46,
                       .handler = "WS_MenuMain.On_Reset_YES",
                       .onClick = [&menu] { menu.On_Reset_YES(); }});
     Button& no = AddButton(panel, {.name = "btnResetNo",
                                    .sprite = "button_secondary.svg",
                                    .label = "NO",
-                                   .pos = {200, -220},
-                                   .size = {360, 130},
+                                   .pos = {205, -220},
+                                   .size = {380, 130},
                                    .fontSize = 52,
                                    .handler = "WS_MenuMain.On_Reset_NO",
                                    .onClick = [&menu] { menu.On_Reset_NO(); },
@@ -219,6 +254,15 @@ void SetupMainMenuScene() {
                                        .onClick = [&menu] { menu.OnClick_Records(); }});
     // The trophy on the records button turns green while a reward waits to be collected.
     menu.imgRecords = &MenuLooks::IconLabel(records, "trophy.svg", "RECORDS", 48);
+    menu.gobjRewardBadge = &AddImage(records.transform(), {.name = "imgRewardBadge",
+                                                           .sprite = "reward_badge.svg",
+                                                           .pos = {-14, -14},
+                                                           .size = {76, 76},
+                                                           .anchor = {1, 1},
+                                                           .pivot = {0.5f, 0.5f},
+                                                           .raycastTarget = false})
+                                .gameObject();
+    menu.gobjRewardBadge->SetActive(false);
 
     AS_Help& help = HelpOverlay::Build();
     const RoundButton switches[] = {

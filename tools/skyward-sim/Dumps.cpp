@@ -19,6 +19,7 @@
 #include "engine/platform/InstanceLock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTree.h"
 #include "game/core/Tags.h"
@@ -96,7 +97,7 @@ void DumpRocket(JsonValue& out) {
 
 // Every text and button shown, in draw order: those of a scrolling list whether or not they are
 // scrolled into view (`inView` tells), and buttons whose component is off (they show but ignore
-// presses) as well.
+// presses) as well. Each text says whether it `fits` its box at the window's size.
 void DumpUi(JsonValue& out) {
     JsonArray texts;
     JsonArray buttons;
@@ -110,6 +111,7 @@ void DumpUi(JsonValue& out) {
             e.Set("text", t->text);
             e.Set("color", ColorJson(t->color));
             e.Set("inView", inView);
+            e.Set("fits", TextFits(*t, n));
             texts.push_back(std::move(e));
         }
         for (Button* b : n.object->GetComponents<Button>()) {

@@ -20,6 +20,7 @@
 #include "game/flight_ui/GP_UIControl.h"
 #include "game/scenes/gameplay/GamePlayLayout.h"
 #include "game/scenes/gameplay/GamePlayParts.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
 
@@ -84,12 +85,7 @@ Image& BuildBar(Transform& card, const BarLook& look, Vector2 pos) {
     return fill;
 }
 
-struct Hud {
-    GameObject* root = nullptr;
-    GameObject* pauseButton = nullptr;
-};
-
-Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
+void BuildHud(Transform& root, GP_UIControl& display) {
     GameObject& hud = UiBuild::Stretch("FlightHud", root);
     GameObject& card = UiBuild::AddPanel(hud.transform(), {.name = "pnlGauges",
                                                            .sprite = "hud_card.svg",
@@ -117,20 +113,24 @@ Hud BuildHud(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
                                                                 .pivot = kTop,
                                                                 .fontSize = 170});
 
-    // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
-    // Escape and P press it too.
-    Button& pauseButton = UiBuild::AddButton(hud.transform(), {.name = "btnPause",
-                                                               .sprite = "hud_pause.svg",
-                                                               .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
-                                                               .size = {160, 160},
-                                                               .anchor = kTopRight,
-                                                               .pivot = kTopRight,
-                                                               .handler = "GP_PauseMenu.OnClick_Pause",
-                                                               .onClick = [&pause] { pause.OnClick_Pause(); }});
+    display.gobjFlightHud = &hud;
+}
+
+// Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
+// Escape and P press it too. It stands over the pause panel, so pressing it again resumes.
+void BuildPauseButton(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
+    GameObject& holder = UiBuild::Stretch("PauseButtonHolder", root);
+    Button& pauseButton = UiBuild::AddButton(holder.transform(), {.name = "btnPause",
+                                                                  .sprite = "hud_pause.svg",
+                                                                  .pos = {-(GamePlayLayout::kGaugeLaneWidth + 20), -30},
+                                                                  .size = {160, 160},
+                                                                  .anchor = kTopRight,
+                                                                  .pivot = kTopRight,
+                                                                  .handler = "GP_PauseMenu.OnClick_Pause",
+                                                                  .onClick = [&pause] { pause.OnClick_Pause(); }});
     pauseButton.hasShortcut = true;
     pauseButton.shortcut = Key::Escape;
-    display.gobjFlightHud = &hud;
-    return {&hud, &pauseButton.gameObject()};
+    display.gobjPauseButton = &holder;
 }
 
 // --- cues over the HUD ---
@@ -342,9 +342,9 @@ void BuildFlags(Transform& card, GP_PanelMenu& tally) {
                                           .raycastTarget = false});
     UiBuild::AddText(plate.transform(), {.name = "txtAchievement",
                                          .text = "ACHIEVEMENT UNLOCKED!",
-                                         .pos = {44, 4},
-                                         .size = {560, 80},
-                                         .fontSize = 36,
+                                         .pos = {36, 4},
+                                         .size = {530, 80},
+                                         .fontSize = 34,
                                          .color = Palette::Coin,
                                          .outline = true});
     tally.gobjAchievementUnlocked = &plate;
@@ -446,6 +446,7 @@ void BuildEndPanel(Transform& root, GP_UIControl& display, GP_MenuControl& menu)
     tally.gobjBtnAdvertisement = &BuildOffer(card.transform(), display);
     BuildFlags(card.transform(), tally);
     BuildWaysOn(panel.transform(), menu);
+    display.coinBurst = &UiBuild::AddCoinBurst(panel.transform(), tally.txtEG_Coins->gameObject());
 
     // The panel fades in as it opens; the count starts at the end of that.
     auto& animator = panel.AddComponent<Animator>();
@@ -456,13 +457,15 @@ void BuildEndPanel(Transform& root, GP_UIControl& display, GP_MenuControl& menu)
     Animate(card, PopIn());
 }
 
-// No animation here: with the game's time stopped it would never move. The card stands below
-// the HUD's height, which stays readable through the veil.
+// The card stands below the HUD's height, which stays readable through the veil. It pops in as
+// the end panel's card does, on the real clock: the game's own stands still while paused.
 GP_PauseMenu& BuildPausePanel(Transform& root, GP_MenuControl& menu) {
     GameObject& panel = BuildVeiledRoot(root, "pnlPause");
     auto& pause = panel.AddComponent<GP_PauseMenu>();
     GameObject& card = UiBuild::AddPanel(
         panel.transform(), {.name = "pnlPauseCard", .sprite = "panel_pause.svg", .pos = {0, -40}, .size = {800, 900}});
+    Animate(card, PopIn());
+    card.GetComponent<Animator>()->unscaledTime = true;
     UiBuild::AddText(card.transform(), {.name = "txtPaused",
                                         .text = "PAUSED",
                                         .pos = {0, -70},
@@ -527,13 +530,16 @@ void BuildFlightInterface(GamePlayParts& parts) {
     auto& menu = ui.canvas->AddComponent<GP_MenuControl>();
     menu.sceneChanger = parts.sceneChanger;
 
-    // Back to front: the HUD, the cues over it, the end panel, the pause panel on top.
+    // Back to front: the HUD, the cues over it, the end panel, the pause panel, and over that
+    // the pause button.
     GameObject& hudHolder = UiBuild::Stretch("HudHolder", *ui.root);
     GameObject& cuesHolder = UiBuild::Stretch("CuesHolder", *ui.root);
     BuildEndPanel(*ui.root, display, menu);
     GP_PauseMenu& pause = BuildPausePanel(*ui.root, menu);
     display.csPauseGame = &pause;
-    BuildHud(hudHolder.transform(), display, pause);
+    pause.sceneChanger = parts.sceneChanger;
+    BuildHud(hudHolder.transform(), display);
+    BuildPauseButton(*ui.root, display, pause);
     display.gobjRadarPicture = parts.radarPicture;
     BuildCues(cuesHolder.transform(), parts, display);
 

@@ -116,17 +116,25 @@ GP_HeightIndicator& BuildGauge(GamePlayParts& parts) {
                                             .raycastTarget = false});
     track.gameObject().GetComponent<RectTransform>()->anchorMax = {1, 1};
     // Both markers point at the right edge with their tips; they start at the bottom.
-    auto marker = [&root](const char* name, const char* sprite) -> Transform& {
-        return UiBuild::AddImage(root, {.name = name,
-                                        .sprite = sprite,
-                                        .size = kMarkerSize,
-                                        .anchor = {1, 0},
-                                        .pivot = kAtRightEdge,
-                                        .raycastTarget = false})
-            .transform();
+    // Each says what it marks, on its body clear of the tip.
+    auto marker = [&root](const char* name, const char* sprite, const char* label) -> Transform& {
+        Transform& m = UiBuild::AddImage(root, {.name = name,
+                                                .sprite = sprite,
+                                                .size = kMarkerSize,
+                                                .anchor = {1, 0},
+                                                .pivot = kAtRightEdge,
+                                                .raycastTarget = false})
+                           .transform();
+        UiBuild::AddText(m, {.name = std::string("txt") + label,
+                             .text = label,
+                             .pos = {-12, 1},
+                             .size = {kMarkerSize.x - 30.0f, kMarkerSize.y - 12.0f},
+                             .fontSize = 22,
+                             .outline = true});
+        return m;
     };
-    Transform& record = marker("imgMaxRecord", "gauge_record.svg");
-    Transform& current = marker("imgCurrentHight", "gauge_current.svg");
+    Transform& record = marker("imgMaxRecord", "gauge_record.svg", "BEST");
+    Transform& current = marker("imgCurrentHight", "gauge_current.svg", "YOU");
 
     GameObject& host = GameObject::Create("HeightIndicator");
     auto& gauge = host.AddComponent<GP_HeightIndicator>();

@@ -58,14 +58,14 @@ AS_SceneChanger& AddFadeOverlay() {
 
     auto& animator = overlay.AddComponent<Animator>();
     animator.clips = {
-        AnimClip{"FadeIn", kFadeSeconds, false, {Fade(false)}, {}},
+        AnimClip{AS_SceneChanger::kFadeInClip, kFadeSeconds, false, {Fade(false)}, {}},
         AnimClip{AS_SceneChanger::kFadeOutClip,
                  kFadeSeconds,
                  false,
                  {Fade(true)},
                  {{kFadeSeconds, AS_SceneChanger::kFadeCompleteHandler}}},
     };
-    animator.defaultClip = "FadeIn";
+    animator.defaultClip = AS_SceneChanger::kFadeInClip;
     animator.transitions = {{AS_SceneChanger::kFadeOutTrigger, AS_SceneChanger::kFadeOutClip}};
 
     auto& changer = overlay.AddComponent<AS_SceneChanger>();

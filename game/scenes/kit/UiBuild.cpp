@@ -40,6 +40,11 @@ T& AddTextOf(Transform& parent, const TextDef& def) {
 
 }  // namespace
 
+bool IsWarmButtonSprite(const std::string& sprite) {
+    return sprite == "button_primary.svg" || sprite == "button_buy.svg" || sprite == "button_offer.svg" ||
+           sprite == "tab_active.svg";
+}
+
 GameObject& ScreenCanvas(const std::string& name, int sortingOrder) {
     GameObject& canvasObj = GameObject::Create(name);
     canvasObj.AddComponent<Canvas>().sortingOrder = sortingOrder;
@@ -101,12 +106,16 @@ Button& AddButton(Transform& parent, const ButtonDef& def) {
     auto& b = o.AddComponent<Button>();
     b.onClick = {def.handler, def.onClick};
     b.isDefault = def.isDefault;
+    // The label's box is one line across the face of the button, in from its rounded ends: a
+    // label that would touch the edge, or wrap, does not fit.
+    const float inset = def.size.y * kLabelInset;
     AddText(o.transform(), {.name = "Label",
                             .text = def.label,
                             .pos = {0, def.size.y * kLabelLift},
+                            .size = {def.size.x - 2.0f * inset, def.fontSize * kLineHeightPerFontSize},
                             .fontSize = def.fontSize,
                             .color = Palette::UiText,
-                            .outline = def.labelOutline});
+                            .outline = def.labelOutline || IsWarmButtonSprite(def.sprite)});
     return b;
 }
 

@@ -29,8 +29,14 @@ inline constexpr Vector2 kBottom{0.5f, 0.0f};
 // A button's label sits this fraction of the button's height above its middle: the button
 // drawings' darker lower lip reads as the button's edge.
 inline constexpr float kLabelLift = 0.05f;
+// A label keeps this fraction of the button's height clear of each of its ends.
+inline constexpr float kLabelInset = 0.2f;
 // One line of text is this many times its font size tall.
 inline constexpr float kLineHeightPerFontSize = 1.6f;
+
+// The orange button drawings (#F4A261): white on them is about 2:1, so their labels always take
+// the dark outline, which lifts them past 3:1.
+bool IsWarmButtonSprite(const std::string& sprite);
 
 // An element of a fixed size, anchored at one point of its parent.
 struct RectDef {
@@ -88,7 +94,7 @@ struct ButtonDef {
     Vector2 anchor = kCentre;
     Vector2 pivot = kCentre;
     float fontSize = 56.0f;
-    bool labelOutline = false;
+    bool labelOutline = false;  // always on for the orange drawings
     std::string handler{};
     std::function<void()> onClick{};
     bool isDefault = false;  // Enter and Space press it when no other button has the focus

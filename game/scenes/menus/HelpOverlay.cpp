@@ -37,6 +37,7 @@ struct Hazard {
     Vector2 size;  // drawn at this size, the drawing's own proportions
     const char* name;
     const char* where;
+    int lines = 1;  // of `where`: a long one takes a taller card
 };
 constexpr Hazard kHazards[] = {
     {"bird_0.svg",           {120, 90},  "Birds",            "up to height 340"},
@@ -46,7 +47,7 @@ constexpr Hazard kHazards[] = {
     {"blimp_0.svg",          {150, 63},  "Blimps",           "from 60 to 530"},
     {"satellite_0.svg",      {140, 84},  "Satellites",       "above 500"},
     {"asteroid_small_0.svg", {90, 90},   "Asteroids",        "above 540"},
-    {"black_hole_0.svg",     {105, 105}, "Black holes",      "above 570: they slow you and drain health"},
+    {"black_hole_0.svg",     {105, 105}, "Black holes",      "above 570: they slow you and drain health", 2},
     {"alien_0.svg",          {140, 96},  "Aliens",           "above 600"},
 };
 // clang-format on
@@ -77,29 +78,34 @@ public:
         AddImage(row.transform(), {.name = "imgPicture", .sprite = sprite, .size = size, .raycastTarget = false});
         top += size.y + 20;
     }
-    // An icon at the left, a bold name and a line of what it does beside it.
-    void Entry(const char* sprite, Vector2 size, const std::string& name, const std::string& line) {
-        GameObject& row = AddListRow(list_, std::string("Entry") + name, top, 120, 20);
-        AddImage(
-            row.transform(),
-            {.name = "imgCard", .sprite = "card_record.svg", .size = {kListWidth - 40, 120}, .raycastTarget = false});
+    // An icon at the left, a bold name and what it does beside it, on one line or two.
+    void Entry(const char* sprite, Vector2 size, const std::string& name, const std::string& line, int lines = 1) {
+        constexpr float kLineHeight = 46.0f;
+        const float extra = kLineHeight * static_cast<float>(lines - 1);
+        const float height = 120.0f + extra;
+        GameObject& row = AddListRow(list_, std::string("Entry") + name, top, height, 20);
+        AddImage(row.transform(), {.name = "imgCard",
+                                   .sprite = "card_record.svg",
+                                   .size = {kListWidth - 40, height},
+                                   .raycastTarget = false});
         AddImage(row.transform(),
                  {.name = "imgIcon", .sprite = sprite, .pos = {-340, 0}, .size = size, .raycastTarget = false});
+        // The name and its lines stand as one block in the middle of the card.
         AddText(row.transform(), {.name = "txtName",
                                   .text = name,
-                                  .pos = {90, 24},
-                                  .size = {560, 56},
+                                  .pos = {110, 24 + extra * 0.5f},
+                                  .size = {600, 56},
                                   .fontSize = 46,
                                   .align = TextAlign::Left});
         AddText(row.transform(), {.name = "txtLine",
                                   .text = line,
-                                  .pos = {90, -26},
-                                  .size = {560, 50},
+                                  .pos = {110, -26 - extra * 0.5f + (lines > 1 ? 14.0f : 0.0f)},
+                                  .size = {600, 50 + extra},
                                   .fontSize = 36,
                                   .color = MenuLooks::kSoftText,
                                   .align = TextAlign::Left,
                                   .bold = false});
-        top += 132;
+        top += height + 12;
     }
     // The keyboard's two pairs of steering keys.
     void Keys() {
@@ -145,7 +151,7 @@ void BuildContent(const ScrollList& list) {
     c.top += 20;
     c.Heading("WATCH OUT");
     c.Paragraph("Every hit costs health. What flies about changes as you climb:", 110);
-    for (const Hazard& h : kHazards) c.Entry(h.sprite, h.size, h.name, h.where);
+    for (const Hazard& h : kHazards) c.Entry(h.sprite, h.size, h.name, h.where, h.lines);
     list.SetHeight(c.top + 20);
 }
 
@@ -192,6 +198,17 @@ AS_Help& Build() {
              {.name = "imgClose", .sprite = "icon_close.svg", .pos = {0, 6}, .size = {70, 70}, .raycastTarget = false});
     MenuLooks::BackOnEscape(close);
     BuildContent(AddScrollList(p, {.name = "HelpList", .pos = {0, -10}, .size = {940, 1380}}));
+    // Rows scrolled past the list's ends fade into the panel instead of stopping at a hard cut.
+    AddImage(p, {.name = "imgFadeTop",
+                 .sprite = "list_fade_top.svg",
+                 .pos = {0, 640},
+                 .size = {940, 80},
+                 .raycastTarget = false});
+    AddImage(p, {.name = "imgFadeBottom",
+                 .sprite = "list_fade_bottom.svg",
+                 .pos = {0, -660},
+                 .size = {940, 80},
+                 .raycastTarget = false});
     AddButton(p, {.name = "btnHelpGotIt",
                   .label = "GOT IT",
                   .pos = {0, -780},

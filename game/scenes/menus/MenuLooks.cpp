@@ -9,6 +9,13 @@
 
 namespace MenuLooks {
 
+namespace {
+bool Warm(const engine::Button& button) {
+    const engine::Image* face = button.gameObject().GetComponent<engine::Image>();
+    return face && UiBuild::IsWarmButtonSprite(face->sprite.file);
+}
+}  // namespace
+
 SceneFrame::Parts BuildFrame(float cameraHalfHeight) {
     // A named definition: g++ 12 at -O2 takes the temporary's strings for uninitialised.
     SceneFrame::Def look;
@@ -50,17 +57,18 @@ engine::Image& IconLabel(engine::Button& button, const std::string& icon, const 
     const float lift = size.y * UiBuild::kLabelLift;
     const float iconX = -size.x * 0.5f + size.y * 0.3f + iconSize * 0.5f;
     const float textLeft = iconX + iconSize * 0.5f;
+    const float textRight = size.x * 0.5f - size.y * UiBuild::kLabelInset;  // clear of the rounded end
     engine::Image& image = UiBuild::AddImage(button.transform(), {.name = "imgIcon",
                                                                   .sprite = icon,
                                                                   .pos = {iconX, lift},
                                                                   .size = {iconSize, iconSize},
                                                                   .raycastTarget = false});
-    UiBuild::AddText(button.transform(),
-                     {.name = "Label",
-                      .text = text,
-                      .pos = {(textLeft + size.x * 0.5f) * 0.5f, lift},
-                      .size = {size.x * 0.5f - textLeft, fontSize * UiBuild::kLineHeightPerFontSize},
-                      .fontSize = fontSize});
+    UiBuild::AddText(button.transform(), {.name = "Label",
+                                          .text = text,
+                                          .pos = {(textLeft + textRight) * 0.5f, lift},
+                                          .size = {textRight - textLeft, fontSize * UiBuild::kLineHeightPerFontSize},
+                                          .fontSize = fontSize,
+                                          .outline = Warm(button)});
     return image;
 }
 

@@ -12,6 +12,7 @@
 #include "game/progression/GLB_Records.h"
 #include "game/replay/BestFlightWatch.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/ScrollListBuild.h"
 #include "game/scenes/kit/UiBuild.h"
@@ -115,9 +116,9 @@ void BuildAchievements(Transform& root, M& menu) {
                  {.name = "imgIcon", .sprite = look.icon, .pos = {-400, 0}, .size = {90, 90}, .raycastTarget = false});
         AddText(header, {.name = "txtCategory",
                          .text = look.title,
-                         .pos = {-36, 0},
-                         .size = {600, 70},
-                         .fontSize = 52,
+                         .pos = {24, 0},
+                         .size = {720, 70},
+                         .fontSize = 50,
                          .color = Palette::Coin,
                          .align = TextAlign::Left});
         top += kHeaderHeight;
@@ -167,9 +168,9 @@ void BuildTopScores(Transform& root, M& menu) {
                  {.name = "imgIcon", .sprite = look.icon, .pos = {-380, 0}, .size = {84, 84}, .raycastTarget = false});
         AddText(row, {.name = "txtCategory",
                       .text = look.title,
-                      .pos = {-58, 0},
-                      .size = {520, 60},
-                      .fontSize = 40,
+                      .pos = {-88, 0},
+                      .size = {460, 60},
+                      .fontSize = 34,
                       .align = TextAlign::Left});
         menu.*look.top = &AddText(row, {.name = "txtTop",
                                         .text = "0",
@@ -208,6 +209,7 @@ void SetupRecordsMenuScene() {
                                             .pos = {-245, 545},
                                             .size = {480, 130},
                                             .fontSize = 44,
+                                            .labelOutline = true,  // the tab turns orange when chosen
                                             .handler = "WS_MenuRecords.OnClick_Achievements",
                                             .onClick = [&menu] { menu.OnClick_Achievements(); }});
     Button& top = AddButton(root, {.name = "btnTabTopRecords",
@@ -216,6 +218,7 @@ void SetupRecordsMenuScene() {
                                    .pos = {245, 545},
                                    .size = {480, 130},
                                    .fontSize = 44,
+                                   .labelOutline = true,
                                    .handler = "WS_MenuRecords.OnClick_TopRecords",
                                    .onClick = [&menu] { menu.OnClick_TopRecords(); }});
     menu.imgBtnAchievements = achievements.gameObject().GetComponent<Image>();
@@ -234,4 +237,24 @@ void SetupRecordsMenuScene() {
                                     .isDefault = true});
     MenuLooks::IconLabel(back, "icon_back.svg", "BACK", 60);
     MenuLooks::BackOnEscape(back);
+
+    // The coins owned, in the top-left corner beside the podium: a collected reward flies there.
+    Transform& purse = AddPanel(root, {.name = "pnlCoins",
+                                       .sprite = "panel_stats.svg",
+                                       .pos = {40, -40},
+                                       .size = {320, 110},
+                                       .anchor = {0, 1},
+                                       .pivot = {0, 1},
+                                       .raycastTarget = false})
+                           .transform();
+    AddImage(purse,
+             {.name = "imgCoin", .sprite = "coin.svg", .pos = {-105, 0}, .size = {72, 72}, .raycastTarget = false});
+    menu.txtTotalCoins = &AddText(purse, {.name = "txtTotalCoins",
+                                          .text = "0",
+                                          .pos = {45, -2},
+                                          .size = {210, 80},
+                                          .fontSize = 46,
+                                          .color = Palette::Coin,
+                                          .align = TextAlign::Left});
+    menu.coinBurst = &AddCoinBurst(root, menu.txtTotalCoins->gameObject());
 }

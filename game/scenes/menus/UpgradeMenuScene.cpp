@@ -10,6 +10,7 @@
 #include "game/menus/AS_Help.h"
 #include "game/menus/WS_MenuUpgade.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
 #include "game/scenes/kit/UiBuild.h"
 #include "game/scenes/menus/HelpOverlay.h"
@@ -69,9 +70,9 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
                                        .pos = {-165, -30},
                                        .size = {414, 40},
                                        .raycastTarget = false});
-    AddImage(
+    menu.priceCoins.push_back(&AddImage(
         row,
-        {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false});
+        {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false}));
     menu.*look.price = &AddRichText(row, {.name = "txtPrice",
                                           .text = "",
                                           .pos = {255, 0},
@@ -80,14 +81,14 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
                                           .color = Palette::Coin,
                                           .align = TextAlign::Left});
     void (M::*buy)() = look.buy;
-    AddButton(row, {.name = "btnBuy",
-                    .sprite = "button_buy.svg",
-                    .label = "BUY",
-                    .pos = {420, 0},
-                    .size = {140, 106},
-                    .fontSize = 42,
-                    .handler = look.handler,
-                    .onClick = [&menu, buy] { (menu.*buy)(); }});
+    menu.buyButtons.push_back(&AddButton(row, {.name = "btnBuy",
+                                               .sprite = "button_buy.svg",
+                                               .label = "BUY",
+                                               .pos = {420, 0},
+                                               .size = {140, 106},
+                                               .fontSize = 42,
+                                               .handler = look.handler,
+                                               .onClick = [&menu, buy] { (menu.*buy)(); }}));
 }
 
 }  // namespace
@@ -159,4 +160,5 @@ void SetupUpgradeMenuScene() {
                      .handler = "WS_MenuUpgade.menu_StartGame",
                      .onClick = [&menu] { menu.menu_StartGame(); },
                      .isDefault = true});
+    menu.coinBurst = &AddCoinBurst(root, menu.txtTotalCoins->gameObject());
 }

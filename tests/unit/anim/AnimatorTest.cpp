@@ -105,6 +105,30 @@ TEST_F(AnimatorTest, PlaysTheDefaultClipFromItsFirstPoseOnActivation) {
     EXPECT_FLOAT_EQ(o.transform().localScale().x, 0.5f);
 }
 
+TEST_F(AnimatorTest, OnTheRealClockAClipPlaysWhileTheGameIsPausedAndFromAGivenTime) {
+    AnimClip grow{"Grow", 1.0f, false, {Track(AnimProperty::Scale, {{0, 0.5f}, {1, 1.5f}})}, {}};
+    struct Case {
+        bool unscaled;
+        float timeScale;
+        float expectedTime;
+    };
+    for (const Case& c : {Case{true, 0.0f, 0.25f}, Case{false, 0.0f, 0.0f}, Case{true, 0.5f, 0.25f}}) {
+        World::Reset();
+        Animator& a = MakeAnimated({grow}, "Grow");
+        a.unscaledTime = c.unscaled;
+        Time::timeScale = c.timeScale;
+        World::RunFrame(0.25f);
+        EXPECT_FLOAT_EQ(a.clipTime(), c.expectedTime) << c.unscaled << " " << c.timeScale;
+        Time::timeScale = 1.0f;
+    }
+    // Started part-way: its pose there shows at once.
+    Animator& a = MakeAnimated({grow});
+    World::RunFrame(0.0f);
+    a.Play("Grow", 0.5f);
+    EXPECT_FLOAT_EQ(obj->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(a.clipTime(), 0.5f);
+}
+
 TEST_F(AnimatorTest, DefaultClipSetAfterTheComponentWasAddedStillPlays) {
     GameObject& o = GameObject::Create("late");
     Animator& a = o.AddComponent<Animator>();  // OnEnable runs here, before the clips exist

@@ -160,7 +160,9 @@ TEST(FlightDisplayTest, AFailedOrClosedVideoPaysNothingAndAFailureEndsOffersForT
         Seconds(MobileAds::kDefaultLoadDelay + MobileAds::kDefaultVideoLength + 1.0f);
         EXPECT_FALSE(AdsStandIn::IsShowing());
         EXPECT_EQ(ui.player->TotalCoins, 500);
-        EXPECT_FALSE(ui.ThanksShown());
+        // The offer's place says how it went instead of standing empty, and thanks for nothing.
+        EXPECT_TRUE(ui.ThanksShown());
+        EXPECT_EQ(ui.display->txtAdThanks->text.find('+'), std::string::npos) << ui.display->txtAdThanks->text;
         EXPECT_EQ(ui.ads->canshowRewardedVideoAds, c.offersLater);
 
         // The next offer of the run (the panel opened again, as in a later flight).

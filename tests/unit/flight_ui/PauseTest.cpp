@@ -29,6 +29,7 @@ struct PausableFlight : FlightUi {
         autoPause.pauseMenu = pause;
         autoPause.rocket = rocket;
         autoPause.sceneChanger = &display->gameObject().AddComponent<AS_SceneChanger>();
+        pause->sceneChanger = autoPause.sceneChanger;
         Frame();
     }
     void Do(Act act) {
@@ -53,6 +54,8 @@ TEST(PauseTest, PauseStateFollowsTheButtonsAndLookingAwayPausesOnlyARunningFligh
         {{Act::LookAway, true},     {Act::ResumeButton, false}, {Act::LookAway, true}},
         {{Act::EndFlight, false},   {Act::LookAway, false}},
         {{Act::Leave, false},       {Act::LookAway, false}},
+        // Left while paused: the pause button still resumes, but never pauses the fade again.
+        {{Act::PauseButton, true},  {Act::Leave, true},         {Act::PauseButton, false}, {Act::PauseButton, false}},
     };
     // clang-format on
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -69,7 +69,28 @@ TEST_F(SceneChangerTest, ASceneFadesInAndLoadsTheNextOnlyAtTheEndOfItsFadeOut) {
     EXPECT_EQ(loads, (std::array<int, 4>{0, 0, 1, 0})) << "the new scene is not loaded again";
 }
 
+TEST_F(SceneChangerTest, ARequestDuringTheFadeInDarkensFromWhereTheOverlayStands) {
+    // Early, half-way and late in the fade-in: the overlay never jumps clear, it only darkens.
+    for (int framesIn : {2, 9, 16}) {
+        SetUp();
+        for (int i = 0; i < framesIn; ++i) World::RunFrame(kFrame);
+        float last = OverlayAlpha();
+        ASSERT_GT(last, 0.0f) << framesIn;
+        ASSERT_LT(last, 1.0f) << framesIn;
+        changer->FadeToScene(2);
+        EXPECT_NEAR(OverlayAlpha(), last, 0.02f) << framesIn;
+        for (int guard = 0; guard < 120 && World::ActiveSceneIndex() == 0; ++guard) {
+            World::RunFrame(kFrame);
+            if (World::ActiveSceneIndex() != 0) break;
+            EXPECT_GE(OverlayAlpha(), last - 1e-5f) << framesIn;
+            last = OverlayAlpha();
+        }
+        EXPECT_EQ(World::ActiveSceneIndex(), 2) << framesIn;
+    }
+}
+
 TEST_F(SceneChangerTest, TheLastRequestOfAFadeWinsAndTheFadeKeepsItsEnd) {
+    for (float t = 0.0f; t < SceneFrame::kFadeSeconds + 0.05f; t += kFrame) World::RunFrame(kFrame);  // faded in
     changer->FadeToScene(1);
     for (int i = 0; i < 8; ++i) World::RunFrame(kFrame);
     changer->FadeToScene(3);

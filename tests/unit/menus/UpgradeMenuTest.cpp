@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/core/GlobalsBootstrap.h"
@@ -39,8 +41,9 @@ protected:
         return &l;
     }
     // The menu with every reference its scene gives it, started by one frame.
-    WS_MenuUpgade& Open() {
+    WS_MenuUpgade& Open(const std::function<void(WS_MenuUpgade&)>& more = {}) {
         auto& m = GameObject::Create("MenuUpgrade").AddComponent<WS_MenuUpgade>();
+        if (more) more(m);
         m._Globals = ServiceTemplates::Globals();
         m.txtTotalCoins = Label("txtTotalCoins", "coins");
         RichTextLabel** texts[] = {&m.txtRocketSpeed,     &m.txtBoosters,  &m.txtWings,           &m.txtShield,
@@ -124,7 +127,7 @@ TEST_F(UpgradeMenuTest, BuyingTakesThePriceRaisesTheLevelAndSavesAtOnce) {
     EXPECT_EQ(profile->itemFuel, 10);
     EXPECT_EQ(profile->TotalCoins, 5);
     EXPECT_EQ(m.txtFuelItem->text, "MAX");
-    EXPECT_EQ(m.imgFuelItem->sprite.file, "level_10.svg");
+    EXPECT_EQ(m.imgFuelItem->sprite.file, "level_20.svg") << "a bonus line at its maximum reads as complete";
     std::vector<std::int32_t> stored = Stored();
     ASSERT_EQ(stored.size(), 11u);
     EXPECT_EQ(stored[0], 5);
@@ -165,8 +168,39 @@ TEST_F(UpgradeMenuTest, LevelImagesShowTheLevelAndElementZeroForAnyOther) {
     profile->itemRepair = 10;
     WS_MenuUpgade& m = Open();
     EXPECT_EQ(m.imgBoosters->sprite.file, "level_20.svg");
-    EXPECT_EQ(m.imgRepairItem->sprite.file, "level_10.svg");
+    EXPECT_EQ(m.imgRepairItem->sprite.file, "level_20.svg") << "ten levels fill the twenty steps";
     for (std::int32_t level : {0, 21, -1}) EXPECT_EQ(m.GetSpriteUpgrade(level).file, "level_0.svg") << level;
+}
+
+TEST_F(UpgradeMenuTest, ABuyThatCannotBuyLooksUnavailableAndMaxStandsWithoutACoin) {
+    struct Case {
+        std::int32_t coins, speedLevel;
+        bool buyLooksAvailable, coinShown;
+        const char* what;
+    };
+    const Case cases[] = {
+        {5, 1, true, true, "exactly the price"},
+        {4, 1, false, true, "one coin short"},
+        {100000, 20, false, false, "at the maximum"},
+        {24680, 19, true, true, "the last level, affordable"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        profile->TotalCoins = c.coins;
+        profile->rocketSpeed = c.speedLevel;
+        GameObject& row = GameObject::Create("row");
+        auto& buy = GameObject::Create("btnBuy", &row.transform()).AddComponent<Button>();
+        auto& coin = GameObject::Create("imgPriceCoin", &row.transform()).AddComponent<Image>();
+        Open([&](WS_MenuUpgade& menu) {
+            menu.buyButtons.assign(10, nullptr);
+            menu.priceCoins.assign(10, nullptr);
+            menu.buyButtons[0] = &buy;
+            menu.priceCoins[0] = &coin;
+        });
+        EXPECT_EQ(buy.colors.normalColor.a < 1.0f, !c.buyLooksAvailable) << c.what;
+        EXPECT_EQ(coin.gameObject().activeSelf(), c.coinShown) << c.what;
+        EXPECT_TRUE(buy.interactable) << c.what << ": a press still only does nothing";
+    }
 }
 
 TEST_F(UpgradeMenuTest, TheCounterRunsUpInHalfASecondAndIdlesWithNothingToShow) {

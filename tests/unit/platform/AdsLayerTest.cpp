@@ -165,6 +165,36 @@ TEST_F(AdsLayerTest, WhatTheNextRequestDoesIsSetOnceAndTheViewerMayCloseTheVideo
     Input::Reset();
 }
 
+TEST_F(AdsLayerTest, TheGameStandsStillWhileTheVideoPlaysAndGoesOnAsItStood) {
+    struct Case {
+        float gameTimeScale;  // running, paused, slowed
+        MobileAds::NextRequest next;
+    };
+    const Case cases[] = {{1.0f, MobileAds::NextRequest::PlayToEnd},
+                          {0.0f, MobileAds::NextRequest::PlayToEnd},
+                          {0.5f, MobileAds::NextRequest::CloseEarly}};
+    for (const Case& c : cases) {
+        MobileAds::Reset();
+        MobileAds::SetNextRequest(c.next);
+        Time::timeScale = c.gameTimeScale;
+        RewardedAd ad("unit-7");
+        ad.LoadAd(AdRequest());
+        Pump(1.0f);
+        EXPECT_EQ(Time::timeScale, c.gameTimeScale) << "loading leaves the game alone";
+        ad.Show();
+        for (int i = 0; i < 10 && AdsStandIn::IsShowing(); ++i) {
+            Pump(0.2f);
+            if (AdsStandIn::IsShowing()) {
+                EXPECT_EQ(Time::timeScale, 0.0f) << c.gameTimeScale;
+            }
+        }
+        Pump(MobileAds::kDefaultVideoLength);
+        EXPECT_FALSE(AdsStandIn::IsShowing());
+        EXPECT_EQ(Time::timeScale, c.gameTimeScale);
+    }
+    Time::timeScale = 1.0f;
+}
+
 TEST(PingTest, DoneFromTheNextFrame) {
     Ping ping("8.8.8.8");
     EXPECT_FALSE(ping.isDone());

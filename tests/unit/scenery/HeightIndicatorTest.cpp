@@ -2,6 +2,8 @@
 // of the screen at their fraction of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/ui/UiPlacement.h"
 #include "game/scenery/GP_HeightIndicator.h"
 #include "tests/unit/scenery/DumpedFields.h"
@@ -97,6 +100,17 @@ TEST_F(HeightIndicatorTest, TheRecordSetsTheTopHeightAndItsMarker) {
     // A second call adds another 40.
     gauge->SetMaxRecord(1500);
     EXPECT_FLOAT_EQ(DumpedFields(*gauge).Number("TopHeight"), 1580.0f);
+}
+
+TEST_F(HeightIndicatorTest, AMarkerStaysWhollyOnTheScreenFromThePadToTheTop) {
+    for (float y : {0.0f, 5.0f, 480.0f, 955.0f, 960.0f, 5000.0f}) {
+        body->SetPosition({0, y});
+        World::RunFrame(0.0f);
+        const engine::UiRect r = engine::UiFrame::Of(current->gameObject()).CanvasRect();
+        EXPECT_GE(r.y, -0.01f) << y;
+        EXPECT_LE(r.y + r.height, 1920.01f) << y;
+        EXPECT_NEAR(Fraction(*current), std::min(y, 960.0f) / 960.0f, 1e-5f) << y << ": its point is on its height";
+    }
 }
 
 TEST_F(HeightIndicatorTest, TheCurrentMarkerIsCappedAtTheTopButNotAtTheBottom) {

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/_Mix.h"
 #include "game/menus/WS_MenuMain.h"
@@ -61,6 +62,30 @@ protected:
     }
     TemporaryFolder folder;
 };
+
+TEST_F(MenuScenesTest, EveryLabelOnAnOrangeButtonHasItsDarkEdge) {
+    // White on the orange drawings is about 2:1; the dark outline lifts a label past 3:1. Tabs
+    // turn orange when chosen, so theirs count whatever they show now.
+    const std::set<std::string> orange = {"button_primary.svg", "button_buy.svg", "button_offer.svg", "tab_active.svg"};
+    for (int scene : {_Mix::scene_MenuMain, _Mix::scene_MenuUpgrade, _Mix::scene_MenuStore, _Mix::scene_MenuRecords,
+                      _Mix::scene_GamePlay}) {
+        World::LoadSceneNow(scene);
+        World::RunFrame(1.0f / 60.0f);
+        for (Component* c : World::Components()) {
+            auto* b = dynamic_cast<Button*>(c);
+            if (!b || c->lifecycle().destroyed) continue;
+            const auto* face = b->gameObject().GetComponent<Image>();
+            const std::string& name = b->gameObject().name();
+            if (!face || (!orange.count(face->sprite.file) && name.rfind("btnTab", 0) != 0)) continue;
+            for (Component* t : World::Components()) {
+                auto* text = dynamic_cast<Text*>(t);
+                if (!text || t->lifecycle().destroyed || text->text.empty()) continue;
+                if (text->gameObject().transform().parent() != &b->gameObject().transform()) continue;
+                EXPECT_TRUE(text->outline) << "scene " << scene << ", " << name << ": " << text->text;
+            }
+        }
+    }
+}
 
 TEST_F(MenuScenesTest, TheMainMenuHasEveryPartItsRoutinesUse) {
     auto* m = Open<WS_MenuMain>(_Mix::scene_MenuMain);

@@ -202,6 +202,38 @@ TEST_F(FocusNavigationTest, LeftAndRightKeepToTheRow) {
     EXPECT_EQ(Focus(), "yes");
 }
 
+TEST_F(FocusNavigationTest, AFocusedButtonThatHidesItselfHandsTheFocusOn) {
+    // An offer pressed with Enter goes away: the focus moves to the default button, or without
+    // one to the first, so the ring stays in sight and Enter goes on pressing something.
+    struct Case {
+        bool rightIsDefault;
+        const char* expected;
+    };
+    for (const Case& c : {Case{true, "right"}, Case{false, "left"}}) {
+        all.clear();
+        SetUp();
+        GameObject& overlay = MakeCanvas("overlay", 5);
+        Button& offer = MakeButton("offer", overlay, {540, 1100}, {600, 200}, clicks["offer"]);
+        Add(offer);
+        Add(MakeButton("left", overlay, {340, 700}, {300, 120}, clicks["left"]));
+        Button& right = MakeButton("right", overlay, {740, 700}, {300, 120}, clicks["right"]);
+        right.isDefault = c.rightIsDefault;
+        Add(right);
+        offer.onClick.fn = [&offer] { offer.gameObject().SetActive(false); };
+        Frames(1);
+        Tap(Key::Up);
+        if (c.rightIsDefault) Tap(Key::Up);
+        ASSERT_EQ(Focus(), "offer") << c.expected;
+        Tap(Key::Enter);
+        ASSERT_FALSE(offer.gameObject().activeSelf());
+        EXPECT_EQ(Focus(), c.expected);
+        EXPECT_NE(UiNavigation::RingStyle(UiTree::Collect()), nullptr) << c.expected;
+        const int before = clicks[c.expected];
+        Tap(Key::Enter);
+        EXPECT_EQ(clicks[c.expected], before + 1);
+    }
+}
+
 TEST_F(FocusNavigationTest, WhatAPanelInTheSameCanvasCoversIsOutOfReach) {
     // A card over the tabs and the whole list, as a second tab's page lies over the first.
     uitest::MakeElement("page", *canvas, {540, 1150}, {1000, 1100}).AddComponent<Image>();

@@ -229,6 +229,41 @@ TEST_F(UiRenderTest, AButtonDrawsInItsTintWithItsLabelOnTop) {
     }
 }
 
+TEST_F(UiRenderTest, AButtonHeldDownDrawsSquashedWithItsLabelAndSpringsBack) {
+    int clicks = 0;
+    GameObject& canvas = MakeCanvas("canvas");
+    Button& play = MakeButton("Play", canvas, {540, 960}, {600, 200}, clicks);
+    play.gameObject().GetComponent<Image>()->color = orange;
+    play.colors.pressedColor = play.colors.highlightedColor = play.colors.selectedColor = {1, 1, 1, 1};
+    GameObject& label = MakeElement("Label", play.gameObject(), {300, 100}, {600, 200});
+    AddText(label, "Play", 96, {1, 1, 1, 1});
+    const Vector2 nearEdge{250, 960};  // 10 units in from the button's left end
+    const UiRect labelRect{240, 860, 600, 200};
+    struct Step {
+        const char* what;
+        bool held;
+        bool edgeOrange;
+    };
+    int widthUp = 0;
+    for (const Step& s : {Step{"up", false, true}, Step{"held", true, false}, Step{"let go", false, true}}) {
+        SCOPED_TRACE(s.what);
+        Input::BeginFrame();
+        Input::SetPointer(s.held, UiSystem::CanvasToView({540, 960}));
+        UiSystem::ProcessInput();
+        RenderSystem::RenderFrame();
+        EXPECT_EQ(AtCanvas(nearEdge) == ToRgb(orange), s.edgeOrange);
+        const Box glyphs = Find(labelRect, [&](Rgb c) { return c == white; });
+        ASSERT_FALSE(glyphs.empty());
+        if (!s.held && widthUp == 0) widthUp = glyphs.width();
+        if (s.held) {
+            EXPECT_LT(glyphs.width(), widthUp) << "the label shrinks with its button";
+        } else {
+            EXPECT_EQ(glyphs.width(), widthUp);
+        }
+    }
+    EXPECT_EQ(clicks, 1) << "the squash takes nothing from the click";
+}
+
 TEST_F(UiRenderTest, ImagesStretchTheirSpriteAndFillPartOfTheirRect) {
     GameObject& canvas = MakeCanvas("canvas");
     // The drawing is blue with a red top-right quarter.
