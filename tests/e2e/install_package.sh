@@ -14,7 +14,9 @@ source "$(dirname "$0")/session.bash"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack failed"; }
 deb="$(ls "$work/pkg"/*.deb)"
-dpkg-deb -I "$deb" | grep -q "Depends:.*libsdl2-2.0-0" || fail "the package does not depend on SDL"
+# Captured first: under pipefail, grep -q leaving early would kill dpkg-deb with SIGPIPE.
+info="$(dpkg-deb -I "$deb")"
+grep -q "Depends:.*libsdl2-2.0-0" <<<"$info" || fail "the package does not depend on SDL"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
