@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
@@ -15,8 +16,10 @@
 #include "engine/platform/AdsStandIn.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PadEvents.h"
 #include "engine/platform/PointerEvents.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowMemory.h"
 #include "engine/render/FrameSignature.h"
 #include "engine/render/RenderSystem.h"
 
@@ -53,7 +56,115 @@ bool KeyFor(SDL_Keycode code, Key& out) {
         default: return false;
     }
 }
+
+constexpr Uint32 kFullscreenFlag = SDL_WINDOW_FULLSCREEN_DESKTOP;
+
+#ifndef __EMSCRIPTEN__  // in a page, F11 and the page's place belong to the browser
+// F11, or Enter with Alt held (and no other modifier).
+bool TogglesFullscreen(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_F11) return true;
+    const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+    const Uint16 mod = key.keysym.mod;
+    return enter && (mod & KMOD_ALT) != 0 && (mod & (KMOD_CTRL | KMOD_SHIFT | KMOD_GUI)) == 0;
+}
+
+std::vector<PixelRect> DisplayBounds() {
+    std::vector<PixelRect> out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+#endif
 }  // namespace
+
+bool App::OpenWindow(const AppOptions& options) {
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = options.width, h = options.height;
+    bool fullscreen = false;
+#ifndef __EMSCRIPTEN__
+    if (std::optional<WindowPlace> place = WindowMemory::Load()) {
+        if (WindowMemory::Fits(place->rect, DisplayBounds())) {
+            x = place->rect.x;
+            y = place->rect.y;
+            w = place->rect.w;
+            h = place->rect.h;
+            fullscreen = place->fullscreen;
+        } else {
+            LogInfo("the window's remembered place (%dx%d at %d,%d) fits no display now: it opens as new",
+                    place->rect.w, place->rect.h, place->rect.x, place->rect.y);
+        }
+    }
+#endif
+    fullscreen = options.fullscreen.value_or(fullscreen);
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        LogError("SDL_CreateWindow failed: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    startFullscreen_ = fullscreen;
+    return true;
+}
+
+void App::SetFullscreen(bool on) {
+    if (on) {
+        // The window itself is made borderless and as large as its display first: that is what
+        // fullscreen looks like where no window manager takes SDL's request (a bare X server, a
+        // kiosk), and a window manager that does take it starts from the same place.
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(window_, kFullscreenFlag) != 0) LogInfo("fullscreen failed: %s", SDL_GetError());
+    } else {
+        if (SDL_SetWindowFullscreen(window_, 0) != 0) LogInfo("leaving fullscreen failed: %s", SDL_GetError());
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    UpdateDrawableSize();
+    forceRedraw_ = true;
+}
+
+bool App::fullscreen() { return window_ && (SDL_GetWindowFlags(window_) & kFullscreenFlag) == kFullscreenFlag; }
+
+void App::ToggleFullscreen() {
+    if (!window_) return;
+    const bool entering = !fullscreen();
+    if (entering) {
+        // The place to come back to, and to remember while fullscreen.
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+    SetFullscreen(entering);
+}
+
+void App::RememberWindow() {
+#ifndef __EMSCRIPTEN__
+    if (!window_) return;
+    WindowPlace place;
+    place.fullscreen = fullscreen();
+    place.rect = windowed_;
+    if (!place.fullscreen) {
+        SDL_GetWindowPosition(window_, &place.rect.x, &place.rect.y);
+        SDL_GetWindowSize(window_, &place.rect.w, &place.rect.h);
+    }
+    place.display = SDL_GetWindowDisplayIndex(window_);
+    if (!WindowMemory::Store(place)) LogInfo("the window's place could not be saved");
+#endif
+}
+
+void App::UpdatePointerVisibility() {
+    const bool hide = pointerHidesForKeys_ && Input::lastDevice() != InputDevice::Pointer;
+    if (hide == pointerHidden_) return;
+    pointerHidden_ = hide;
+    if (window_) SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+}
 
 bool App::Init(const AppOptions& options) {
     headless_ = options.headless;
@@ -68,7 +179,11 @@ bool App::Init(const AppOptions& options) {
         LogError("SDL_Init failed: %s", SDL_GetError());
         return false;
     }
-    if (!headless_) SDL_InitSubSystem(SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER);
+    if (!headless_) {
+        // Apart: a platform without haptics (a browser) still has gamepads.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) LogInfo("no gamepads: %s", SDL_GetError());
+        SDL_InitSubSystem(SDL_INIT_HAPTIC);
+    }
     if (TTF_Init() != 0) LogError("TTF_Init failed: %s", TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
 
@@ -80,17 +195,14 @@ bool App::Init(const AppOptions& options) {
         }
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
     } else {
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-        if (!window_) {
-            LogError("SDL_CreateWindow failed: %s", SDL_GetError());
-            return false;
-        }
+        if (!OpenWindow(options)) return false;
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         SDL_RendererInfo info{};
         if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
             vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // Only now: a renderer may make the window anew (for OpenGL), at its first place and size.
+        if (renderer_ && startFullscreen_) SetFullscreen(true);
     }
     if (!renderer_) {
         LogError("no renderer: %s", SDL_GetError());
@@ -114,6 +226,8 @@ bool App::Init(const AppOptions& options) {
 }
 
 void App::Shutdown() {
+    RememberWindow();
+    PadEvents::Shutdown();
     AudioSystem::Shutdown();
     RenderSystem::Shutdown();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -177,8 +291,20 @@ void App::PumpEvents() {
                 Input::AddWheel(notches);
                 break;
             }
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+            case SDL_CONTROLLERAXISMOTION: PadEvents::Handle(e); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+#ifndef __EMSCRIPTEN__
+                // Alt+Enter toggles fullscreen and presses nothing; Escape never leaves it.
+                if (TogglesFullscreen(e.key)) {
+                    if (e.type == SDL_KEYDOWN && !e.key.repeat) ToggleFullscreen();
+                    break;
+                }
+#endif
                 Key k;
                 if (!e.key.repeat && KeyFor(e.key.keysym.sym, k)) Input::SetKey(k, e.type == SDL_KEYDOWN);
                 break;
@@ -201,6 +327,7 @@ void App::Frame(float dt) {
     // Ads answer on the main loop, on real frame time, so a video plays on while the game pauses.
     MobileAds::Pump(dt);
     World::RunFrame(dt);
+    UpdatePointerVisibility();
     if (!headless_ && framePending_) {
         SDL_RenderPresent(renderer_);
         // Start-up is measured to here (the start-up benchmark waits for this line).

@@ -1,6 +1,9 @@
 #pragma once
 // The application: SDL start-up, the window (or a headless memory surface), the main loop.
+#include <optional>
 #include <string>
+
+#include "engine/platform/Screen.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -14,6 +17,8 @@ struct AppOptions {
     int height = 960;
     bool headless = false;  // software renderer into memory, no window, no audio device needed
     bool audio = true;
+    // Fullscreen or windowed from the start; unset, the window comes back as it was left.
+    std::optional<bool> fullscreen;
 };
 
 class App {
@@ -40,6 +45,13 @@ public:
     static SDL_Window* window() { return window_; }
     // Writes the last rendered frame (the whole drawable) as a PNG.
     static bool SaveScreenshot(const std::string& path);
+    // A borderless fullscreen window on the display the window is on, or back to the window.
+    static void ToggleFullscreen();
+    static bool fullscreen();
+    // Set by a scene steered by keys or pad (a flight under way): the mouse pointer hides while
+    // the keyboard or a pad was used last, and shows again as soon as the mouse moves.
+    static void SetPointerHidesForKeys(bool hides) { pointerHidesForKeys_ = hides; }
+    static bool pointerHidden() { return pointerHidden_; }
     // The window lost the focus, the application went to the background or the page was hidden
     // (or, in a browser, the phone was turned on its side): held input lets go, a flight pauses.
     static void OnFocusLost();
@@ -48,6 +60,10 @@ private:
     static void PumpEvents();
     static void RenderIfChanged();
     static void UpdateDrawableSize();
+    static bool OpenWindow(const AppOptions& options);
+    static void RememberWindow();
+    static void SetFullscreen(bool on);
+    static void UpdatePointerVisibility();
 
     static inline SDL_Window* window_ = nullptr;
     static inline SDL_Renderer* renderer_ = nullptr;
@@ -59,6 +75,10 @@ private:
     static inline bool shownFirstFrame_ = false;
     static inline bool forceRedraw_ = true;  // the window needs a full frame whatever changed
     static inline unsigned long long lastSignature_ = 0;
+    static inline PixelRect windowed_;  // the window's place the last time it was not fullscreen
+    static inline bool startFullscreen_ = false;
+    static inline bool pointerHidesForKeys_ = false;
+    static inline bool pointerHidden_ = false;
 };
 
 }  // namespace engine

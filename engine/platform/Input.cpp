@@ -13,23 +13,44 @@ void Input::BeginFrame() {
     pointerUp_ = false;
     wheel_ = 0.0f;
     for (bool& k : keysDown_) k = false;
+    for (bool& k : padKeysDown_) k = false;
 }
 
 void Input::SetPointer(bool held, Vector2 pos) {
     pointer_ = pos;
     if (held && !pointerHeld_) {
         pointerDown_ = true;
+        lastDevice_ = InputDevice::Pointer;
         pressOnUi_ = uiPressTest_ && uiPressTest_(pos);
     }
     if (!held && pointerHeld_) pointerUp_ = true;
     pointerHeld_ = held;
 }
 
-void Input::MovePointer(Vector2 pos) { pointer_ = pos; }
+void Input::MovePointer(Vector2 pos) {
+    if (pos.x != pointer_.x || pos.y != pointer_.y) lastDevice_ = InputDevice::Pointer;
+    pointer_ = pos;
+}
 
 void Input::SetKey(Key k, bool held) {
-    if (held && !keys_[Idx(k)]) keysDown_[Idx(k)] = true;
+    if (held && !keys_[Idx(k)]) {
+        keysDown_[Idx(k)] = true;
+        lastDevice_ = InputDevice::Keyboard;
+    }
     keys_[Idx(k)] = held;
+}
+
+void Input::SetPadKey(Key k, bool held) {
+    if (held && !padKeys_[Idx(k)]) {
+        padKeysDown_[Idx(k)] = true;
+        lastDevice_ = InputDevice::Pad;
+    }
+    padKeys_[Idx(k)] = held;
+}
+
+void Input::ResetPad() {
+    for (bool& k : padKeys_) k = false;
+    for (bool& k : padKeysDown_) k = false;
 }
 
 void Input::Reset() {
@@ -39,10 +60,11 @@ void Input::Reset() {
     wheel_ = 0.0f;
     for (bool& k : keys_) k = false;
     for (bool& k : keysDown_) k = false;
+    ResetPad();
 }
 
-bool Input::GetKey(Key k) { return keys_[Idx(k)]; }
-bool Input::GetKeyDown(Key k) { return keysDown_[Idx(k)]; }
+bool Input::GetKey(Key k) { return keys_[Idx(k)] || padKeys_[Idx(k)]; }
+bool Input::GetKeyDown(Key k) { return keysDown_[Idx(k)] || padKeysDown_[Idx(k)]; }
 
 // A steering key acts as a finger held on that half of the view.
 static bool SteerKeyHeld() { return Input::GetKey(Key::Left) || Input::GetKey(Key::Right); }
@@ -53,7 +75,7 @@ static bool GamePointerHeld() { return Input::pointerHeld() && !Input::pressOnUi
 bool Input::GetMouseButton(int button) { return button == 0 && (GamePointerHeld() || SteerKeyHeld()); }
 
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && ((pointerDown_ && !pressOnUi_) || keysDown_[Idx(Key::Left)] || keysDown_[Idx(Key::Right)]);
+    return button == 0 && ((pointerDown_ && !pressOnUi_) || GetKeyDown(Key::Left) || GetKeyDown(Key::Right));
 }
 
 bool Input::GetMouseButtonUp(int button) { return button == 0 && pointerUp_ && !pressOnUi_; }

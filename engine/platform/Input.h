@@ -5,6 +5,9 @@
 // corner with y up. On desktop, Left/A and Right/D hold the game's pointer on the left or right
 // half of the view; the UI only ever sees the real pointer. A press that went down on a UI
 // button belongs to the UI: the game's pointer does not see it (a tap on pause never steers).
+//
+// A gamepad feeds the same keys from a layer of its own (PadEvents turns its buttons and stick
+// into them), so letting go of the d-pad never lets go of a key still held on the keyboard.
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -12,7 +15,12 @@
 namespace engine {
 
 // Left/Right also steer; Up/Down, Tab and the page keys move the UI focus and scroll lists.
-enum class Key { Left, Right, Escape, Enter, Up, Down, Tab, PageUp, PageDown, Home, End, Shift, Count };
+// Pause comes from a pad's Start button only: it presses the pause button and nothing else, so it
+// never goes back through the menus as Escape does.
+enum class Key { Left, Right, Escape, Enter, Up, Down, Tab, PageUp, PageDown, Home, End, Shift, Pause, Count };
+
+// What the player touched last: the hint and the pointer's visibility follow it.
+enum class InputDevice { Pointer, Keyboard, Pad };
 
 class Input {
 public:
@@ -37,6 +45,10 @@ public:
     static void SetPointer(bool held, Vector2 viewPixelsBottomLeft);
     static void MovePointer(Vector2 viewPixelsBottomLeft);
     static void SetKey(Key k, bool held);
+    // The pad's layer of keys; any key going down there makes the pad the last device used.
+    static void SetPadKey(Key k, bool held);
+    static void ResetPad();
+    static InputDevice lastDevice() { return lastDevice_; }
     static void AddWheel(float notches) { wheel_ += notches; }
     static void Reset();
     // Asked once per press, where it goes down: true when the UI takes it (set by the game's
@@ -55,6 +67,9 @@ private:
     static inline std::function<bool(Vector2)> uiPressTest_;
     static inline bool keys_[static_cast<int>(Key::Count)] = {};
     static inline bool keysDown_[static_cast<int>(Key::Count)] = {};
+    static inline bool padKeys_[static_cast<int>(Key::Count)] = {};
+    static inline bool padKeysDown_[static_cast<int>(Key::Count)] = {};
+    static inline InputDevice lastDevice_ = InputDevice::Pointer;
 };
 
 }  // namespace engine

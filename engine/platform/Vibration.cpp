@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PadEvents.h"
 
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/Browser.h"
@@ -37,8 +38,10 @@ bool Vibration::OpenDevice() {
 
 void Vibration::Vibrate() {
     ++count_;
+    // The pad in the player's hands first, where it has a motor (a desktop browser may claim to
+    // vibrate a device that has no motor); then the phone itself, or the first haptic device.
+    if (PadEvents::Rumble(kStrength, kLengthMs)) return;
 #ifdef __EMSCRIPTEN__
-    // A phone's browser vibrates the phone itself.
     if (Browser::Vibrate(kLengthMs)) return;
 #endif
     if (OpenDevice()) {

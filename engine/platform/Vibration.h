@@ -1,6 +1,7 @@
 #pragma once
-// Device vibration: a short rumble on the first haptic device (in a browser, the phone's own
-// vibration), or a log line where there is none (desktops without a rumble pad, headless runs).
+// Device vibration: a short rumble on the gamepad used last, else on the first haptic device
+// (in a browser, the phone's own vibration), or a log line where there is none (desktops without
+// a rumble pad, headless runs).
 namespace engine {
 
 class Vibration {

@@ -34,6 +34,8 @@ public:
     // (Escape for pause), and whether Enter/Space presses it when no other button has focus.
     bool hasShortcut = false;
     Key shortcut = Key::Escape;
+    // A second key that presses it too (the pad's Start on the pause button); Count for none.
+    Key alsoShortcut = Key::Count;
     bool isDefault = false;
 
     Button();

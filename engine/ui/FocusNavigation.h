@@ -1,8 +1,9 @@
 #pragma once
-// Put on a canvas of a scene that is played with the keyboard as well: arrow keys and Tab move
-// a visible focus between the buttons of the topmost layer, Enter/Space press the focused one
-// (UiNavigation does the work). Scenes without one (the flight, where Left/Right steer) keep
-// their keys to themselves. The fields are the look of the focus ring.
+// Put on a canvas of a scene that is played with the keyboard as well: arrow keys and Tab (or a
+// pad's d-pad and stick, which arrive as the arrows) move a visible focus between the buttons of
+// the topmost layer, Enter/Space (a pad's A) press the focused one (UiNavigation does the work).
+// Scenes without one (the flight, where Left/Right steer) keep their keys to themselves. The
+// fields are the look of the focus ring.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -36,7 +36,7 @@ Button* ButtonForKey(const std::vector<UiNode>& nodes, Key k) {
             if (it->Collapsed()) continue;
             for (Button* b : it->object->EachComponent<Button>()) {
                 if (!b->IsInteractable()) continue;
-                bool match = pass == 0   ? (b->hasShortcut && b->shortcut == k)
+                bool match = pass == 0   ? (b->hasShortcut && (b->shortcut == k || b->alsoShortcut == k))
                              : pass == 1 ? b->IsSelected()
                                          : b->isDefault;
                 if (match) return b;

@@ -46,14 +46,20 @@ void ReportCannotSave(const std::string& why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // `skyward --replay FILE` plays a flight record in the window, then goes on to the main menu.
+    // `skyward --replay FILE` plays a flight record in the window, then goes on to the main menu;
+    // --fullscreen or --windowed start either way, whatever the window was when last closed.
+    engine::AppOptions options;
     std::string replayPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--replay" && i + 1 < argc) {
             replayPath = argv[++i];
+        } else if (arg == "--fullscreen" || arg == "--windowed") {
+            options.fullscreen = arg == "--fullscreen";
         } else {
-            std::fprintf(stderr, "skyward: unknown option %s\nusage: skyward [--replay FILE]\n", arg.c_str());
+            std::fprintf(stderr,
+                         "skyward: unknown option %s\nusage: skyward [--replay FILE] [--fullscreen | --windowed]\n",
+                         arg.c_str());
             return 2;
         }
     }
@@ -73,7 +79,6 @@ int main(int argc, char** argv) {
         case engine::DataFiles::Claim::HeldElsewhere: ReportAlreadyRunning(); return 1;
         case engine::DataFiles::Claim::Unusable: ReportCannotSave(error); return 1;
     }
-    engine::AppOptions options;
     if (!engine::App::Init(options)) return 1;
     SeedFromEntropy();
     StartGame();

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Text.h"
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 #include "game/progression/GLB_Records.h"
@@ -54,6 +55,11 @@ void GP_SteeringHint::Update() {
             break;
         }
         case State::Showing: {
+            if (text) {
+                const bool pad = engine::Input::lastDevice() == engine::InputDevice::Pad;
+                const char* wanted = pad ? kPad : kTouchAndKeys;
+                if (text->text != wanted) text->text = wanted;
+            }
             // Arrows pressed to move the focus on the pause panel steer nothing.
             const bool steering =
                 rocket && rocket->MoveShip && !GP_PauseMenu::GameIsPaused && engine::Input::GetMouseButton(0);
@@ -69,4 +75,7 @@ void GP_SteeringHint::Finish() {
     SetActive(hint, false);
 }
 
-void GP_SteeringHint::DumpFields(engine::FieldWriter& w) const { w.Field("showing", state_ == State::Showing); }
+void GP_SteeringHint::DumpFields(engine::FieldWriter& w) const {
+    w.Field("showing", state_ == State::Showing);
+    w.Field("forPad", text && text->text == kPad);
+}

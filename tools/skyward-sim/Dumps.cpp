@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SceneryCommands.h"
+#include "VirtualPad.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -205,6 +206,7 @@ const DumpTarget kDumpTargets[] = {
     {"camera",  DumpCamera},
     {"blips",   DumpBlips},
     {"ghost",   DumpGhost},
+    {"pad",     VirtualPad::Dump},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 #include "Dumps.h"
 #include "SceneryCommands.h"
+#include "VirtualPad.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/AdsMobileAds.h"
@@ -142,6 +143,7 @@ const ScriptRunner::Command ScriptRunner::kCommands[] = {
     {"quit",       &ScriptRunner::Quit},
     {"wheel",      &ScriptRunner::Wheel},
     {"restart",    &ScriptRunner::Restart},
+    {"pad",        &ScriptRunner::Pad},
 };
 // clang-format on
 
@@ -236,6 +238,18 @@ ScriptRunner::Result ScriptRunner::KeyCommand(const Line& line) {
     if (w.size() != 3 || !KeyByName(w[1], k) || (w[2] != "down" && w[2] != "up"))
         return Bad(line, "key needs " + KeyNames() + " and down|up");
     Input::SetKey(k, w[2] == "down");
+    return Ok;
+}
+
+// `pad BUTTON down|up`, `pad axis leftx|lefty V`, `pad plug|unplug`: the virtual pad.
+ScriptRunner::Result ScriptRunner::Pad(const Line& line) {
+    const auto& w = line.words;
+    if (w.size() < 2 || w.size() > 4)
+        return Bad(line, "pad needs " + VirtualPad::ButtonNames() + " and down|up, axis leftx|lefty V, plug or unplug");
+    std::string value = w.size() > 2 ? w[2] : "";
+    if (w.size() == 4) value += " " + w[3];
+    std::string error;
+    if (!VirtualPad::Command(w[1], value, w.size() > 2, error)) return Bad(line, error);
     return Ok;
 }
 

@@ -54,6 +54,7 @@ private:
     Result Quit(const Line& line);
     Result Wheel(const Line& line);
     Result Restart(const Line& line);
+    Result Pad(const Line& line);
 
     static const Command kCommands[];
 

@@ -12,6 +12,7 @@
 #include "ReplayRun.h"
 #include "ScriptRunner.h"
 #include "StopOnSignals.h"
+#include "VirtualPad.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/platform/App.h"
@@ -42,14 +43,18 @@ constexpr const char* kHelp =
     "  press X Y, release           the pointer, at window fractions from the top-left\n"
     "  key NAME down|up             left right up down escape enter tab shift pageup pagedown\n"
     "                               home end\n"
+    "  pad BUTTON down|up           a b start dpad-left dpad-right dpad-up dpad-down\n"
+    "                               leftshoulder rightshoulder, on a virtual gamepad\n"
+    "  pad axis leftx|lefty V       the left stick, V from -1 to 1 (y down)\n"
+    "  pad plug, pad unplug         the pad plugged in (done by its first use) or pulled out\n"
     "  wheel N [X Y]                mouse-wheel notches, positive away from the player\n"
     "  click HANDLER [ARG]          the button bound to it (scrolled into view first)\n"
     "  place rocket X Y             moves the rocket, keeping its velocity and rotation\n"
     "  ads loaded|fail|close-early  what the next rewarded video does\n"
     "  restart                      the game closed and opened again on the same data folder\n"
     "  dump TARGET, expect TARGET KEY OP VALUE, screenshot FILE.png, quit\n"
-    "Dump targets: scene, rocket, ui, spawned, files, camera, blips, ghost, or a component or service\n"
-    "by its class name.\n"
+    "Dump targets: scene, rocket, ui, spawned, files, camera, blips, ghost, pad, or a component\n"
+    "or service by its class name.\n"
     "Exit codes: 0 done, 1 an expectation failed, 2 a bad option or script line, 128+N stopped by\n"
     "signal N (Ctrl-C, SIGTERM).\n";
 
@@ -181,6 +186,7 @@ int main(int argc, char** argv) {
     if (!replayPath.empty() && result == ScriptRunner::Ok && !replay.Finish(opts.fps, std::cout))
         result = ScriptRunner::ExpectFailed;
     StopGame();
+    VirtualPad::Shutdown();
     engine::App::Shutdown();
     if (tempData) {
         std::error_code ec;

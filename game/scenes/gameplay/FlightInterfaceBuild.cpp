@@ -17,6 +17,7 @@
 #include "game/flight_ui/GP_MenuControl.h"
 #include "game/flight_ui/GP_PanelMenu.h"
 #include "game/flight_ui/GP_PauseMenu.h"
+#include "game/flight_ui/GP_PointerHider.h"
 #include "game/flight_ui/GP_UIControl.h"
 #include "game/scenes/gameplay/GamePlayLayout.h"
 #include "game/scenes/gameplay/GamePlayParts.h"
@@ -117,7 +118,8 @@ void BuildHud(Transform& root, GP_UIControl& display) {
 }
 
 // Pause in the top-right corner, big enough for a thumb, left of the height gauge's strip;
-// Escape and P press it too. It stands over the pause panel, so pressing it again resumes.
+// Escape, P and a pad's Start press it too. It stands over the pause panel, so pressing it again
+// resumes.
 void BuildPauseButton(Transform& root, GP_UIControl& display, GP_PauseMenu& pause) {
     GameObject& holder = UiBuild::Stretch("PauseButtonHolder", root);
     Button& pauseButton = UiBuild::AddButton(holder.transform(), {.name = "btnPause",
@@ -130,6 +132,7 @@ void BuildPauseButton(Transform& root, GP_UIControl& display, GP_PauseMenu& paus
                                                                   .onClick = [&pause] { pause.OnClick_Pause(); }});
     pauseButton.hasShortcut = true;
     pauseButton.shortcut = Key::Escape;
+    pauseButton.alsoShortcut = Key::Pause;
     display.gobjPauseButton = &holder;
 }
 
@@ -185,11 +188,11 @@ void BuildCues(Transform& root, GamePlayParts& parts, GP_UIControl& display) {
     GameObject& plate = UiBuild::AddPanel(
         hint.transform(),
         {.name = "Plate", .sprite = "cue_pill.svg", .pos = {0, 40}, .size = {860, 170}, .raycastTarget = false});
-    UiBuild::AddText(plate.transform(), {.name = "txtSteering",
-                                         .text = "Hold the left or right half to steer\nor use the \u2190 \u2192 keys",
-                                         .pos = {0, 2},
-                                         .size = {820, 150},
-                                         .fontSize = 42});
+    Text& steeringText = UiBuild::AddText(plate.transform(), {.name = "txtSteering",
+                                                              .text = GP_SteeringHint::kTouchAndKeys,
+                                                              .pos = {0, 2},
+                                                              .size = {820, 150},
+                                                              .fontSize = 42});
     for (bool left : {true, false}) {
         GameObject& arrow =
             UiBuild::AddImage(hint.transform(), {.name = left ? "ArrowLeft" : "ArrowRight",
@@ -205,6 +208,7 @@ void BuildCues(Transform& root, GamePlayParts& parts, GP_UIControl& display) {
     auto& steering = cues.AddComponent<GP_SteeringHint>();
     steering.rocket = parts.rocketMovement;
     steering.hint = &hint;
+    steering.text = &steeringText;
 
     // The rocket blinks when the health bar drops.
     if (parts.rocket) {
@@ -547,6 +551,7 @@ void BuildFlightInterface(GamePlayParts& parts) {
     autoPause.pauseMenu = &pause;
     autoPause.rocket = parts.rocketMovement;
     autoPause.sceneChanger = parts.sceneChanger;
+    ui.canvas->AddComponent<GP_PointerHider>().rocket = parts.rocketMovement;
 
     parts.flightUi = &display;
 }

@@ -404,3 +404,29 @@ TEST_F(UiInputTest, ViewPixelsAndCanvasUnitsMapBothWays) {
 }
 
 }  // namespace
+
+TEST_F(UiInputTest, APadsPauseKeyPressesOnlyTheButtonThatAlsoTakesIt) {
+    int pauseClicks = 0, backClicks = 0;
+    GameObject& canvas = MakeCanvas("canvas");
+    Button& back = MakeButton("Back", canvas, {100, 100}, {100, 100}, backClicks);
+    back.hasShortcut = true;
+    back.shortcut = Key::Escape;
+    Button& pause = MakeButton("Pause", canvas, {100, 1800}, {100, 100}, pauseClicks);
+    pause.hasShortcut = true;
+    pause.shortcut = Key::Escape;
+    pause.alsoShortcut = Key::Pause;
+
+    // Start pauses; it never goes back as Escape does, even with the back button on top.
+    GameObject& top = MakeCanvas("overlay", 1);
+    Button& overlayBack = MakeButton("OverlayBack", top, {540, 960}, {300, 100}, backClicks);
+    overlayBack.hasShortcut = true;
+    overlayBack.shortcut = Key::Escape;
+    Key(Key::Pause, true);
+    Key(Key::Pause, false);
+    EXPECT_EQ(pauseClicks, 1);
+    EXPECT_EQ(backClicks, 0);
+    Key(Key::Escape, true);
+    Key(Key::Escape, false);
+    EXPECT_EQ(pauseClicks, 1);
+    EXPECT_EQ(backClicks, 1);
+}
