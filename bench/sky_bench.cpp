@@ -1,34 +1,27 @@
 // The game-play scene's sky at three heights: near the ground (birds, clouds, bonuses), at 300
 // (birds, balloons, blimps, planes, clouds) and at 650 (satellites, asteroids, aliens, black
-// holes). Measures a whole frame of the scene (against bare Box2D stepping as many bodies), one
-// placement, and the spawned objects' own per-frame work, and counts heap allocations in each.
+// holes). Measures a whole frame of a live flight (the tank and the hull kept full, so the rocket
+// stays in play and every hit still lands) against bare Box2D stepping as many bodies, with the
+// frame's split; one placement; the spawned objects' own per-frame work; and counts heap
+// allocations in each.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "bench/support/FlightAtHeight.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/App.h"
-#include "engine/platform/DataFiles.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/app/GameStartup.h"
-#include "game/core/Tags.h"
-#include "game/core/_Mix.h"
-#include "game/world/GP_SpawnedObjects.h"
 
 // Every heap allocation of the program, so a benchmark can tell how many its loop made. The
 // replacements pair malloc with free themselves; once inlined, GCC no longer sees that they are
@@ -47,82 +40,23 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kCameraAboveRocket = 4.0f;
-constexpr float kClimbStep = 5.0f;   // units per physics step on the way up to a height
-constexpr float kClimbSpeed = 4.0f;  // units per second, a rocket near full speed
+using Sky = bench::FlightAtHeight;
 
-struct Sky {
-    engine::Rigidbody2D* rocket = nullptr;
-    std::vector<GP_SpawnedObjects*> spawned;
-    float base = 0.0f;
-    float climbed = 0.0f;
-    // Nothing can touch the rocket, so the flight never ends and the radar stays on it.
-    bool untouchable = false;
+// Time spent inside Box2D's step (this program stands in for b2World::Step and hands each call
+// on to Box2D's own), so a frame's physics is measured inside the frame itself.
+double gStepSeconds = 0;
 
-    // A fresh flight with the rocket held at `height` until the sky there has settled.
-    void Load(float height) {
-        static bool started = false;
-        if (!started) {
-            // Saves go to a throw-away folder, never to a player's own.
-            std::string dir = (std::filesystem::temp_directory_path() / "skyward-bench-XXXXXX").string();
-            if (!mkdtemp(dir.data())) std::abort();
-            engine::DataFiles::SetFolder(dir);
-            engine::World::Reset();
-            engine::AppOptions app;
-            app.headless = true;
-            app.audio = false;
-            app.width = 1080;
-            app.height = 1920;
-            if (!engine::App::Init(app)) std::abort();
-            started = true;
-        }
-        engine::World::Reset();
-        StartGame();
-        engine::World::SetRenderHook({});  // the sky's work, not the drawing
-        engine::Random::InitState(1);
-        engine::World::LoadSceneNow(_Mix::scene_GamePlay);
-        engine::World::RunFrame(kFrame);
-        rocket = engine::GameObject::FindWithTag(Tags::Player)->GetComponent<engine::Rigidbody2D>();
-        if (untouchable)
-            if (auto* sensor = rocket->gameObject().GetComponent<engine::BoxCollider2D>()) sensor->SetEnabled(false);
-        spawned.clear();
-        for (engine::Component* c : engine::World::Components())
-            if (auto* s = dynamic_cast<GP_SpawnedObjects*>(c)) spawned.push_back(s);
-        // Up to the height in steps the field can follow (one physics step each), so every
-        // object left behind is placed again ahead as in a flight, then a few seconds there.
-        for (float y = 0.0f; y < height; y += kClimbStep) {
-            Hold(y);
-            engine::World::RunFrame(engine::Time::fixedDeltaTime);
-        }
-        base = height;
-        for (int i = 0; i < 300; ++i) Frame();
-    }
-    // The rocket (and the view with it) at `y` whatever hits it.
-    void Hold(float y) const {
-        rocket->SetPosition({0.0f, y});
-        rocket->SetVelocity({0.0f, 0.0f});
-        if (engine::Camera* cam = engine::Camera::main())
-            cam->transform().SetPosition({0.0f, y + kCameraAboveRocket, -10.0f});
-    }
-    // One frame of a climb at a flight's pace that starts over 20 units lower every 5 seconds,
-    // so the sky keeps recycling while its make-up stays that of the height. Kept out of line so a
-    // profiler can count one frame's instructions (valgrind --toggle-collect='*Sky::Frame*').
-    [[gnu::noinline]] void Frame() {
-        climbed += kClimbSpeed * kFrame;
-        if (climbed >= 20.0f) climbed = 0.0f;
-        Hold(base + climbed);
-        engine::World::RunFrame(kFrame);
-    }
-    // Nothing of the scene outlives the benchmark (the engine's statics end in no fixed order).
-    ~Sky() { engine::World::Reset(); }
-    std::vector<GP_SpawnedObjects*> InPlay() const {
-        std::vector<GP_SpawnedObjects*> out;
-        for (GP_SpawnedObjects* s : spawned)
-            if (s->Check_IsActive() && s->gameObject().activeInHierarchy()) out.push_back(s);
-        return out;
-    }
-};
+}  // namespace
+
+void b2World::Step(float timeStep, int32 velocityIterations, int32 positionIterations) {
+    using Real = void (*)(b2World*, float, int32, int32);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "_ZN7b2World4StepEfii"));
+    const auto begin = std::chrono::steady_clock::now();
+    real(this, timeStep, velocityIterations, positionIterations);
+    gStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+namespace {
 
 // The floor for a frame of game logic: Box2D alone stepping as many sensor bodies as the sky
 // has awake, drifting through one large sensor (the boundary), at the game's 50 steps a second.
@@ -164,24 +98,69 @@ int AwakeBodies() {
     return n;
 }
 
-// Counters: `us` a frame (the goal is at most 150), and `ratio` to bare Box2D stepping the same
-// number of bodies, measured in the same run.
+// The part of the frame's work a component belongs to, for the split; the rest is not called.
+enum class Part { Scenery, Ui, Radar, None };
+Part PartOf(std::string_view type) {
+    if (type == "GP_Radar" || type == "GP_RadarPing") return Part::Radar;
+    if (type.starts_with("GP_Spawn") || type == "GP_Backgrounds" || type == "GP_StarsControl" || type == "GP_Boundry" ||
+        type == "GP_DustPuff")
+        return Part::Scenery;
+    if (type == "GP_UIControl" || type == "GP_BarGauge" || type == "GP_HitBlink" || type == "GP_HeightIndicator" ||
+        type == "GP_OutOfFuelCue" || type == "GP_SteeringHint" || type == "GP_MenuControl" || type == "FloatingText" ||
+        type == "SpriteText")
+        return Part::Ui;
+    return Part::None;
+}
+
+// Counters: `us` a frame of a live flight, and `ratio` to bare Box2D stepping the same number of
+// bodies, measured in the same run. The split: `physicsUs`, Box2D's step inside those frames;
+// `skyUs`, `uiUs` and `radarUs`, each part's components (their FixedUpdates at 50 steps a second
+// and their Updates) called once more on the state each frame left, outside the frame's time.
+// `inPlay` is the share of frames in which the flight went on with the rocket in play.
 void BM_SkyFrame(benchmark::State& state) {
     const float height = static_cast<float>(state.range(0));
     Sky sky;
+    sky.live = true;
     sky.Load(height);
-    const unsigned long long before = gAllocations;
-    const auto begin = std::chrono::steady_clock::now();
-    for (auto _ : state) sky.Frame();
-    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count() /
-                      static_cast<double>(state.iterations());
+    double partSeconds[3] = {0, 0, 0};
+    unsigned long long allocations = 0;
+    gStepSeconds = 0;
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        const unsigned long long before = gAllocations;
+        const auto begin = std::chrono::steady_clock::now();
+        sky.Frame();
+        frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        allocations += gAllocations - before;
+        state.PauseTiming();
+        const double stepSeconds = gStepSeconds;
+        for (engine::Component* c : engine::World::Components()) {
+            const Part part = PartOf(c->TypeName());
+            if (part == Part::None || c->lifecycle().destroyed || !c->isActiveAndEnabled()) continue;
+            const auto t0 = std::chrono::steady_clock::now();
+            c->FixedUpdate();
+            const auto t1 = std::chrono::steady_clock::now();
+            c->Update();
+            const auto t2 = std::chrono::steady_clock::now();
+            // FixedUpdate runs 50 times a second, Update 60: a frame's worth of the former is 5/6 of one.
+            partSeconds[static_cast<int>(part)] += std::chrono::duration<double>(t1 - t0).count() * (50.0 / 60.0) +
+                                                   std::chrono::duration<double>(t2 - t1).count();
+        }
+        gStepSeconds = stepSeconds;
+        state.ResumeTiming();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double us = frameSeconds * 1e6 / frames;
     const int bodies = AwakeBodies();
     const double floorUs = BareBox2DMicrosecondsPerFrame(bodies);
     state.counters["objects"] = static_cast<double>(sky.spawned.size());
-    state.counters["inPlay"] = static_cast<double>(sky.InPlay().size());
-    state.counters["allocsPerFrame"] =
-        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+    state.counters["inPlay"] = sky.ShareInPlay();
+    state.counters["allocsPerFrame"] = static_cast<double>(allocations) / frames;
     state.counters["us"] = us;
+    state.counters["physicsUs"] = gStepSeconds * 1e6 / frames;
+    state.counters["skyUs"] = partSeconds[0] * 1e6 / frames;
+    state.counters["uiUs"] = partSeconds[1] * 1e6 / frames;
+    state.counters["radarUs"] = partSeconds[2] * 1e6 / frames;
     state.counters["bodies"] = bodies;
     state.counters["box2dFloorUs"] = floorUs;
     state.counters["ratio"] = us / floorUs;
@@ -193,7 +172,7 @@ void BM_SkyPlacement(benchmark::State& state) {
     const float height = static_cast<float>(state.range(0));
     Sky sky;
     sky.Load(height);
-    const std::vector<GP_SpawnedObjects*> inPlay = sky.InPlay();
+    const std::vector<GP_SpawnedObjects*> inPlay = sky.ObjectsInPlay();
     size_t next = 0;
     unsigned long long allocations = 0;
     for (auto _ : state) {
@@ -211,7 +190,7 @@ void BM_SpawnedObjectUpdates(benchmark::State& state) {
     const float height = static_cast<float>(state.range(0));
     Sky sky;
     sky.Load(height);
-    const std::vector<GP_SpawnedObjects*> inPlay = sky.InPlay();
+    const std::vector<GP_SpawnedObjects*> inPlay = sky.ObjectsInPlay();
     unsigned long long allocations = 0;
     for (auto _ : state) {
         const unsigned long long before = gAllocations;

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/AssetFolder.h"
@@ -80,8 +81,16 @@ Outcome Run(const Launch& l) {
     Outcome out;
     int in[2], err[2];
     if (pipe(in) != 0 || pipe(err) != 0) return out;
+    // Ours, less every variable the launch sets: a caller's XDG_CACHE_HOME would otherwise come
+    // first and win, making a cold start warm and sending the saves to the caller's folder.
     std::vector<std::string> envText;
-    for (char** e = environ; *e; ++e) envText.push_back(*e);
+    auto setByLaunch = [&](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('='));
+        return std::any_of(l.env.begin(), l.env.end(),
+                           [&](const std::string& e) { return std::string_view(e).substr(0, e.find('=')) == name; });
+    };
+    for (char** e = environ; *e; ++e)
+        if (!setByLaunch(*e)) envText.push_back(*e);
     for (const std::string& e : l.env) envText.push_back(e);
     std::vector<char*> argv, envp;
     for (const std::string& a : l.args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -224,8 +233,10 @@ void Compare(benchmark::State& state, const Launch& floor, const Launch& game, b
 
 void BM_DriverStartup(benchmark::State& state) {
     TempFolder data;
-    Launch floor{.args = {Program("bench/bare_sdl"), "--headless"}};
-    Launch game{.args = {Program("skyward-sim"), "--data-dir", data.path, "-"}, .input = "frames 1\nquit\n"};
+    const std::vector<std::string> env = ThrowAwayFolders(data);
+    Launch floor{.args = {Program("bench/bare_sdl"), "--headless"}, .env = env};
+    Launch game{
+        .args = {Program("skyward-sim"), "--data-dir", data.path, "-"}, .env = env, .input = "frames 1\nquit\n"};
     Compare(state, floor, game, false);
 }
 BENCHMARK(BM_DriverStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -245,10 +256,10 @@ void BM_WindowStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStartup)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The CPU of the game against a bare SDL window of the same size presenting every frame at the
-// same rate, three runs of each, alternately.
+// The CPU and peak memory of the game against a bare SDL window of the same size presenting every
+// frame at the same rate, three runs of each, alternately.
 void CompareCpu(benchmark::State& state, const Launch& floor, const Launch& game, const char* gameFailed) {
-    std::vector<double> floorCpu, gameCpu;
+    std::vector<double> floorCpu, gameCpu, floorMb, gameMb;
     for (auto _ : state) {
         for (int i = 0; i < 3; ++i) {
             Outcome f = Run(floor), g = Run(game);
@@ -258,11 +269,17 @@ void CompareCpu(benchmark::State& state, const Launch& floor, const Launch& game
             }
             floorCpu.push_back(f.idleCpuPercent);
             gameCpu.push_back(g.idleCpuPercent);
+            floorMb.push_back(f.peakMb);
+            gameMb.push_back(g.peakMb);
         }
     }
     state.counters["floorCpuPercent"] = Median(floorCpu);
     state.counters["gameCpuPercent"] = Median(gameCpu);
     state.counters["ratio"] = Median(gameCpu) / Median(floorCpu);
+    // Peak memory over the whole run (a flight with its sounds and its sky, or the menu).
+    state.counters["floorMB"] = Median(floorMb);
+    state.counters["gameMB"] = Median(gameMb);
+    state.counters["memRatio"] = Median(gameMb) / Median(floorMb);
 }
 
 constexpr double kCpuSeconds = 4.0;

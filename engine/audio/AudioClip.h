@@ -23,7 +23,9 @@ struct AudioClip {
     std::string name;
     int sampleRate = 44100;
     int sampleCount = 0;  // set with the clip, before any thread touches it
-    float length() const { return sampleCount <= 0 ? 0.0f : static_cast<float>(sampleCount) / sampleRate; }
+    float length() const {
+        return sampleCount <= 0 ? 0.0f : static_cast<float>(sampleCount) / static_cast<float>(sampleRate);
+    }
 
     // The samples may be read once ready() has said so; until then they belong to whoever is
     // making them.

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,14 @@ struct Library {
     std::condition_variable made;
     std::thread worker;
     bool stop = false;
+#ifdef __EMSCRIPTEN__
+    // What Prepare left for the main loop: the device opener, then the clips in order.
+    std::function<bool()> pendingFirst;
+    std::vector<Entry*> pending;
+    size_t pendingNext = 0;
+    bool pendingStarted = false;
+    std::chrono::steady_clock::time_point pendingBegin;
+#endif
 
     Library() {
         std::error_code ec;
@@ -108,6 +117,7 @@ void Finish(Library& lib, Entry& entry) {
     lib.made.notify_all();
 }
 
+#ifndef __EMSCRIPTEN__
 void Work(std::function<bool()> first, std::vector<Entry*> order) {
     if (first && !first()) return;
     Library& lib = Lib();
@@ -124,14 +134,10 @@ void Work(std::function<bool()> first, std::vector<Entry*> order) {
         Finish(lib, *entry);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-#ifdef __EMSCRIPTEN__
-    const char* where = "before the first frame";
-#else
-    const char* where = "off the main thread";
-#endif
-    LogInfo("audio: %d sounds prepared in %.1f ms %s (%d from the cache, %d synthesised)", fromCache + synthesised, ms,
-            where, fromCache, synthesised);
+    LogInfo("audio: %d sounds prepared in %.1f ms off the main thread (%d from the cache, %d synthesised)",
+            fromCache + synthesised, ms, fromCache, synthesised);
 }
+#endif
 
 }  // namespace
 
@@ -161,15 +167,57 @@ void AudioLibrary::Prepare(std::function<bool()> first) {
     std::stable_sort(order.begin(), order.end(),
                      [](const Entry* a, const Entry* b) { return a->clip->sampleCount < b->clip->sampleCount; });
 #ifdef __EMSCRIPTEN__
-    // A page has no threads (they would need cross-origin isolation): everything is made here
-    // and now, before the first frame.
-    Work(std::move(first), std::move(order));
+    // A page has no threads (they would need cross-origin isolation): the sounds are made on the
+    // main loop once the first frame is up, one a frame (PrepareNext), so the page shows at once.
+    // A sound wanted sooner is made when it is asked for.
+    lib.pendingFirst = std::move(first);
+    lib.pending = std::move(order);
+    lib.pendingNext = 0;
+    lib.pendingStarted = false;
 #else
     lib.worker = std::thread(Work, std::move(first), std::move(order));
 #endif
 }
 
-void AudioLibrary::StopPreparing() { Lib().Stop(); }
+void AudioLibrary::StopPreparing() {
+    Lib().Stop();
+#ifdef __EMSCRIPTEN__
+    Lib().pending.clear();
+#endif
+}
+
+bool AudioLibrary::PrepareNext() {
+#ifdef __EMSCRIPTEN__
+    Library& lib = Lib();
+    if (!lib.pendingStarted) {
+        if (lib.pending.empty()) return false;
+        lib.pendingStarted = true;
+        lib.pendingBegin = std::chrono::steady_clock::now();
+        // The sound device first: without one no sample is ever needed.
+        if (lib.pendingFirst && !lib.pendingFirst()) lib.pending.clear();
+        lib.pendingFirst = nullptr;
+        return !lib.pending.empty();
+    }
+    while (lib.pendingNext < lib.pending.size()) {
+        Entry& entry = *lib.pending[lib.pendingNext++];
+        if (entry.state != State::Waiting) continue;  // made already, when it was asked for
+        entry.state = State::Making;
+        Make(entry);
+        Finish(lib, entry);
+        break;
+    }
+    if (lib.pendingNext < lib.pending.size()) return true;
+    if (!lib.pending.empty()) {
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - lib.pendingBegin).count();
+        LogInfo("audio: %zu sounds prepared over %.1f ms after the first frame", lib.pending.size(), ms);
+        lib.pending.clear();
+    }
+    return false;
+#else
+    return false;
+#endif
+}
 
 const std::vector<std::int16_t>& AudioLibrary::Samples(AudioClip& clip) {
     if (clip.ready()) return clip.samples();

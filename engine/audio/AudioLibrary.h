@@ -28,6 +28,10 @@ public:
     static void Prepare(std::function<bool()> first = {});
     // Stops the worker after the clip it is making, and waits for it.
     static void StopPreparing();
+    // In a page, which has no threads, Prepare only lists the work: the main loop calls this once
+    // a frame after the first one is shown, which opens the device on the first call and makes
+    // one clip on each later one. True while work is left. Elsewhere it does nothing.
+    static bool PrepareNext();
     // The clip's samples, made on this thread now unless the worker has them or is making them.
     static const std::vector<std::int16_t>& Samples(AudioClip& clip);
 

@@ -403,8 +403,10 @@ std::vector<std::int16_t> Render(const Recipe& recipe, int sampleRate) {
         // Start and end at silence whatever the recipe does.
         const int fadeIn = std::min(clipLen, 32);
         const int fadeOut = std::min(clipLen, static_cast<int>(0.005f * rate));
-        for (int i = 0; i < fadeIn; ++i) out[static_cast<size_t>(i)] *= static_cast<float>(i) / fadeIn;
-        for (int i = 0; i < fadeOut; ++i) out[static_cast<size_t>(clipLen - 1 - i)] *= static_cast<float>(i) / fadeOut;
+        for (int i = 0; i < fadeIn; ++i)
+            out[static_cast<size_t>(i)] *= static_cast<float>(i) / static_cast<float>(fadeIn);
+        for (int i = 0; i < fadeOut; ++i)
+            out[static_cast<size_t>(clipLen - 1 - i)] *= static_cast<float>(i) / static_cast<float>(fadeOut);
     }
     float loudest = 0.0f;
     for (float s : out) loudest = std::max(loudest, std::fabs(s));

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics2D.h"
 
 namespace engine {
 
@@ -29,7 +28,7 @@ void World::Reset() {
     inputHook_ = nullptr;
     stepHook_ = nullptr;
     Time::Reset();
-    Physics2D::Reset();
+    if (simulation_.reset) simulation_.reset();
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {
@@ -222,7 +221,7 @@ void World::LoadSceneNow(int index) {
     Compact();
     // A scene that takes over no body starts on a fresh physics world, so its contacts come in
     // the same order however many scenes ran before.
-    Physics2D::RenewIfEmpty();
+    if (simulation_.beforeSceneBuild) simulation_.beforeSceneBuild();
     activeScene_ = index;
     BeginBuild();
     scenes_[static_cast<size_t>(index)].setup();
@@ -337,7 +336,7 @@ void World::RunFrame(float realDeltaTime) {
             Time::deltaTime = Time::fixedDeltaTime;
             Time::inFixedStep = true;
             RunPhase(&Component::FixedUpdate);
-            Physics2D::Simulate(Time::fixedDeltaTime);
+            if (simulation_.step) simulation_.step(Time::fixedDeltaTime);
             Time::inFixedStep = false;
         }
     }

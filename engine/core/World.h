@@ -63,6 +63,15 @@ public:
     static void SetRenderHook(std::function<void()> fn) { renderHook_ = std::move(fn); }
     // Runs at the start of phase 3, before every Update: the UI takes its clicks there.
     static void SetInputHook(std::function<void()> fn) { inputHook_ = std::move(fn); }
+    // The physics layer sits above the world: it hands in its step (run after each fixed step's
+    // FixedUpdates), its reset, and what it does before a scene is built (a fresh physics world
+    // when no body is kept) when it is linked in, and they stay across resets.
+    struct Simulation {
+        void (*step)(float dt);
+        void (*reset)();
+        void (*beforeSceneBuild)();
+    };
+    static void SetSimulation(Simulation simulation) { simulation_ = simulation; }
     // Sees each frame's scaled step before it runs and returns the step to run: a recorder notes
     // it, a replay puts the recorded one in its place. Null for none.
     static void SetStepHook(std::function<float(float scaledDeltaTime)> fn) { stepHook_ = std::move(fn); }
@@ -121,6 +130,7 @@ private:
     static inline double fixedClock_ = 0.0;  // game time of the last fixed step
     static inline std::function<void()> renderHook_;
     static inline std::function<void()> inputHook_;
+    static inline Simulation simulation_{nullptr, nullptr, nullptr};
     static inline std::function<float(float)> stepHook_;
 };
 

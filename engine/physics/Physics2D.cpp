@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -141,6 +142,10 @@ bool StillOverlapping(Pair p, unsigned long long ended) {
 }
 
 }  // namespace
+
+// Every program that uses bodies or colliders links this file, and its world steps them.
+[[maybe_unused]] const bool kSteppedByTheWorld =
+    (engine::World::SetSimulation({&Physics2D::Simulate, &Physics2D::Reset, &Physics2D::RenewIfEmpty}), true);
 
 b2World& Physics2D::World() { return *S().world; }
 

@@ -11,9 +11,13 @@
 #include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/TextRenderer.h"
 
 namespace engine {
+
+// A rewarded video covers everything while it plays, the UI included.
+[[maybe_unused]] const bool kDrawnOverEverything = (RenderSystem::AddOverlay({1, &AdsStandIn::Render, nullptr}), true);
 
 namespace {
 

@@ -314,13 +314,7 @@ void App::PumpEvents() {
     }
 }
 
-void App::OnFocusLost() {
-    // A key, button or finger let go in another window would otherwise stay held here.
-    Input::Reset();
-    PointerEvents::Reset();
-    // The player looked away: a flight pauses itself.
-    AppFocus::NotifyFocusLost();
-}
+void App::OnFocusLost() { AppFocus::LookAway(); }
 
 void App::Frame(float dt) {
     if (!headless_) PumpEvents();
@@ -335,6 +329,10 @@ void App::Frame(float dt) {
             LogInfo("first frame shown %llu ms after SDL started", static_cast<unsigned long long>(SDL_GetTicks64()));
         shownFirstFrame_ = true;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's sounds are made after its first frame, a clip a frame.
+    if (shownFirstFrame_) AudioLibrary::PrepareNext();
+#endif
     framePending_ = false;
     // Presses and releases belong to the frame after they arrive (from window events or the
     // driver's script lines): they are cleared once that frame has seen them.

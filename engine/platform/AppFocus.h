@@ -11,6 +11,10 @@ public:
     static unsigned long long lossCount() { return lossCount_; }
     // Fed by the platform's window and application events (and by tests).
     static void NotifyFocusLost() { ++lossCount_; }
+    // The player looked away (the window or the page hidden, a phone turned on its side): held
+    // keys, buttons and fingers let go, since their release would be missed, and the moment
+    // counts, so a flight pauses itself.
+    static void LookAway();
 
 private:
     static inline unsigned long long lossCount_ = 0;

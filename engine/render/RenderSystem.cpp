@@ -8,13 +8,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -219,9 +217,23 @@ void RenderSystem::Shutdown() {
     drawList_.clear();
 }
 
+namespace {
+std::vector<RenderSystem::Overlay>& Overlays() {
+    static std::vector<RenderSystem::Overlay> overlays;
+    return overlays;
+}
+}  // namespace
+
+void RenderSystem::AddOverlay(Overlay overlay) {
+    std::vector<Overlay>& overlays = Overlays();
+    auto at = std::find_if(overlays.begin(), overlays.end(), [&](const Overlay& o) { return o.order > overlay.order; });
+    overlays.insert(at, overlay);
+}
+
 void RenderSystem::OnResize() {
     SpriteCache::Clear();
-    UiSystem::OnResize();
+    for (const Overlay& o : Overlays())
+        if (o.resize) o.resize();
 }
 
 const std::vector<SpriteDraw>& RenderSystem::CollectDrawList() {
@@ -255,7 +267,45 @@ const std::vector<SpriteDraw>& RenderSystem::CollectDrawList(const Camera& camer
     return drawList_;
 }
 
-void RenderSystem::DrawSprite(const SpriteDraw& d) {
+namespace {
+
+// Where a sprite drawn pixel for pixel lands: its raster's size on whole pixels, keeping the
+// rectangle's centre (the raster is at most a pixel off the rectangle).
+SDL_FRect PixelExactPlace(const SpriteDraw& d, const SpriteCache::Raster& raster) {
+    return {std::round(d.x + (d.w - static_cast<float>(raster.width)) * 0.5f),
+            std::round(d.y + (d.h - static_cast<float>(raster.height)) * 0.5f), static_cast<float>(raster.width),
+            static_cast<float>(raster.height)};
+}
+
+bool Covers(const SDL_FRect& r, const SDL_Rect& viewport) {
+    // A pixel of margin: edge pixels of a rectangle on fractional pixels may be left out.
+    return r.x <= -1.0f && r.y <= -1.0f && r.x + r.w >= static_cast<float>(viewport.w) + 1.0f &&
+           r.y + r.h >= static_cast<float>(viewport.h) + 1.0f;
+}
+
+bool Outside(const SDL_FRect& r, const SDL_Rect& viewport) {
+    return r.x >= static_cast<float>(viewport.w) || r.y >= static_cast<float>(viewport.h) || r.x + r.w <= 0.0f ||
+           r.y + r.h <= 0.0f;
+}
+
+// A drawing with at least this share of empty cells is copied part by part.
+constexpr float kSparseShare = 0.5f;
+// Texels kept beyond the view on each side of a clipped stretch, so the filter at the view's edge
+// reads the same neighbours as it would over the whole picture.
+constexpr int kStretchMargin = 2;
+
+// The texel range [first, last) of a stretch of `texels` over [pos, pos + span) that reaches
+// the view's [0, view), with a margin; false when the whole range is needed anyway.
+bool ClipStretch(float pos, float span, int texels, float view, int& first, int& last) {
+    const float perTexel = span / static_cast<float>(texels);
+    first = std::max(0, static_cast<int>(std::floor((0.0f - pos) / perTexel)) - kStretchMargin);
+    last = std::min(texels, static_cast<int>(std::ceil((view - pos) / perTexel)) + kStretchMargin);
+    return first > 0 || last < texels;
+}
+
+}  // namespace
+
+void RenderSystem::DrawSprite(const SpriteDraw& d, const SDL_Rect& viewport) {
     const Sprite& sprite = d.renderer->sprite;
     // A sprite with a fixed raster size is stretched over its area; any other is rasterised at
     // the size it is drawn.
@@ -276,12 +326,21 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
     SDL_SetTextureAlphaMod(tex, alpha);
     const bool upright = d.angle == 0.0f && !d.mirrored;
     if (upright && drawnSize) {
-        // Pixel for pixel on whole pixels: the cheapest copy, and as sharp as the raster. The
-        // raster is at most a pixel off the rectangle, so it keeps the rectangle's centre.
+        // Pixel for pixel on whole pixels: the cheapest copy, and as sharp as the raster.
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-        SDL_FRect dst{std::round(d.x + (d.w - static_cast<float>(raster.width)) * 0.5f),
-                      std::round(d.y + (d.h - static_cast<float>(raster.height)) * 0.5f),
-                      static_cast<float>(raster.width), static_cast<float>(raster.height)};
+        SDL_FRect dst = PixelExactPlace(d, raster);
+        if (raster.coverage && raster.coverage->emptyShare() >= kSparseShare) {
+            // Mostly empty (a star field): only the parts with something in them, and of those
+            // only the ones in view. A plain copy part by part gives the very same pixels.
+            for (const RasterCoverage::Part& p : raster.coverage->parts()) {
+                SDL_FRect part{dst.x + static_cast<float>(p.x), dst.y + static_cast<float>(p.y),
+                               static_cast<float>(p.w), static_cast<float>(p.h)};
+                if (Outside(part, viewport)) continue;
+                SDL_Rect src{p.x, p.y, p.w, p.h};
+                SDL_RenderCopyF(renderer_, tex, &src, &part);
+            }
+            return;
+        }
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
         return;
     }
@@ -289,6 +348,22 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     SDL_FRect dst{d.x, d.y, d.w, d.h};
     if (upright) {
+        // A small picture stretched far past the view (a sky gradient) is drawn from the texels
+        // that reach into the view only, so no renderer works on the part nobody sees.
+        int x0 = 0, x1 = raster.width, y0 = 0, y1 = raster.height;
+        const bool clipX =
+            raster.width > 0 && ClipStretch(d.x, d.w, raster.width, static_cast<float>(viewport.w), x0, x1);
+        const bool clipY =
+            raster.height > 0 && ClipStretch(d.y, d.h, raster.height, static_cast<float>(viewport.h), y0, y1);
+        if (sprite.rasterWidth > 0 && raster.texture && (clipX || clipY)) {
+            if (x1 <= x0 || y1 <= y0) return;
+            const float perX = d.w / static_cast<float>(raster.width), perY = d.h / static_cast<float>(raster.height);
+            SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+            SDL_FRect part{d.x + static_cast<float>(x0) * perX, d.y + static_cast<float>(y0) * perY,
+                           static_cast<float>(x1 - x0) * perX, static_cast<float>(y1 - y0) * perY};
+            SDL_RenderCopyF(renderer_, tex, &src, &part);
+            return;
+        }
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
         return;
     }
@@ -297,11 +372,34 @@ void RenderSystem::DrawSprite(const SpriteDraw& d) {
                       d.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+size_t RenderSystem::FirstShown(const std::vector<SpriteDraw>& draws, const SDL_Rect& viewport) {
+    // From the top down, the first solid, upright drawing that covers the whole rect hides
+    // everything under it, the camera's background included.
+    for (size_t i = draws.size(); i-- > 0;) {
+        const SpriteDraw& d = draws[i];
+        if (d.angle != 0.0f || d.mirrored || ToByte(d.color.a) != 255) continue;
+        SDL_FRect rect{d.x, d.y, d.w, d.h};
+        // Cheap first: only a rectangle at least as large as the view can cover it.
+        if (!Covers(SDL_FRect{rect.x - 2.0f, rect.y - 2.0f, rect.w + 4.0f, rect.h + 4.0f}, viewport)) continue;
+        const Sprite& sprite = d.renderer->sprite;
+        const float wantW = sprite.rasterWidth > 0 ? static_cast<float>(sprite.rasterWidth) : d.w;
+        const float wantH = sprite.rasterHeight > 0 ? static_cast<float>(sprite.rasterHeight) : d.h;
+        SpriteCache::Raster raster = SpriteCache::Get(sprite.file, wantW, wantH);
+        if (!raster.texture || !raster.coverage || !raster.coverage->opaque()) continue;
+        if (raster.exact && sprite.rasterWidth <= 0 && sprite.rasterHeight <= 0) rect = PixelExactPlace(d, raster);
+        if (Covers(rect, viewport)) return i;
+    }
+    return draws.size();
+}
+
 void RenderSystem::RenderFrame() {
     if (!renderer_) return;
     // Outside the game view lie the bars of a boxed view. They show the sky of the camera that
-    // covers the whole view (the lowest such), so the picture seems to carry on; only the bars are
-    // cleared then. With no such camera everything is cleared to black.
+    // covers the whole view (the lowest such), so the picture seems to carry on. When that camera
+    // is the first to draw, the whole target is cleared in its colour, bars and view at once (a
+    // clear is far cheaper than a quad over the view on any GPU); when another camera draws
+    // before it, only the bars are painted and it fills the view at its turn. With no such camera
+    // everything is cleared to black.
     PixelRect v = Screen::view();
     PixelRect all = Screen::drawable();
     static std::vector<Camera*> cameras;
@@ -310,9 +408,11 @@ void RenderSystem::RenderFrame() {
         SDL_Rect r = ViewportOf(*c, v);
         return c->clearWithBackground && r.x == v.x && r.y == v.y && r.w == v.w && r.h == v.h;
     });
+    const Camera* clearedBy = covering == cameras.begin() && covering != cameras.end() ? *covering : nullptr;
     SDL_RenderSetViewport(renderer_, nullptr);
-    if (covering == cameras.end()) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (covering == cameras.end() || clearedBy) {
+        const Color sky = clearedBy ? clearedBy->backgroundColor : Color{0, 0, 0, 1};
+        SDL_SetRenderDrawColor(renderer_, ToByte(sky.r), ToByte(sky.g), ToByte(sky.b), 255);
         SDL_RenderClear(renderer_);
     } else if (!(v == all)) {
         const Color sky = (*covering)->backgroundColor;
@@ -332,20 +432,22 @@ void RenderSystem::RenderFrame() {
         SDL_Rect viewport = ViewportOf(*camera, v);
         if (viewport.w <= 0 || viewport.h <= 0) continue;
         SDL_RenderSetViewport(renderer_, &viewport);
-        if (camera->clearWithBackground) {
+        const std::vector<SpriteDraw>& draws = CollectDrawList(*camera);
+        const size_t first = FirstShown(draws, viewport);
+        if (camera->clearWithBackground && camera != clearedBy && first == draws.size()) {
             Color bg = camera->backgroundColor;
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
             SDL_RenderFillRect(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         }
-        for (const SpriteDraw& d : CollectDrawList(*camera)) DrawSprite(d);
+        for (size_t i = first == draws.size() ? 0 : first; i < draws.size(); ++i) DrawSprite(draws[i], viewport);
     }
     SDL_Rect gameView{v.x, v.y, v.w, v.h};
     SDL_RenderSetViewport(renderer_, &gameView);
 
-    UiSystem::Render(renderer_);
-    AdsStandIn::Render(renderer_);  // a rewarded video covers everything while it plays
+    for (const Overlay& o : Overlays())
+        if (o.render) o.render(renderer_);
     SpriteCache::EndFrame();
 }
 

@@ -158,14 +158,15 @@ SpriteCache::Raster SpriteCache::Get(const std::string& file, float w, float h) 
     auto use = [&](Entry& r) {
         r.lastUsed = frame_;
         bool exact = std::abs(r.width - wantW) <= kSnapPixels && std::abs(r.height - wantH) <= kSnapPixels;
-        return Raster{r.texture, r.width, r.height, exact};
+        return Raster{r.texture, r.width, r.height, exact, &r.coverage};
     };
     if (Entry* r = Find(entry, wantW, wantH, kSnapPixels)) return use(*r);
     // A first sight, or a size that held still since the last frame: its own raster.
     if (entry.rasters.empty() || Settled(entry, wantW, wantH)) {
-        SDL_Texture* tex = Rasterise(file, entry, wantW, wantH);
+        RasterCoverage coverage;
+        SDL_Texture* tex = Rasterise(file, entry, wantW, wantH, coverage);
         if (!tex) return {};
-        entry.rasters.push_back({wantW, wantH, false, tex, frame_});
+        entry.rasters.push_back({wantW, wantH, false, tex, frame_, std::move(coverage)});
         bytes_ += BytesOf(wantW, wantH);
         return use(entry.rasters.back());
     }
@@ -173,9 +174,10 @@ SpriteCache::Raster SpriteCache::Get(const std::string& file, float w, float h) 
     const int bucketW = BucketSize(wantW), bucketH = BucketSize(wantH);
     for (Entry& r : entry.rasters)
         if (r.bucket && r.width == bucketW && r.height == bucketH) return use(r);
-    SDL_Texture* tex = Rasterise(file, entry, bucketW, bucketH);
+    RasterCoverage coverage;
+    SDL_Texture* tex = Rasterise(file, entry, bucketW, bucketH, coverage);
     if (!tex) return {};
-    entry.rasters.push_back({bucketW, bucketH, true, tex, frame_});
+    entry.rasters.push_back({bucketW, bucketH, true, tex, frame_, std::move(coverage)});
     bytes_ += BytesOf(bucketW, bucketH);
     return use(entry.rasters.back());
 }
@@ -184,7 +186,7 @@ void SpriteCache::ReportMissing(const std::string& file, const char* why) {
     if (reported_.insert(file).second) LogError("sprite %s: %s", file.c_str(), why);
 }
 
-SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, int w, int h) {
+SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, int w, int h, RasterCoverage& coverage) {
     std::string path = AssetFolder() + "/sprites/" + file;
     bool opened = false;
     auto load = [&](int lw, int lh) -> SDL_Surface* {
@@ -231,6 +233,7 @@ SDL_Texture* SpriteCache::Rasterise(const std::string& file, FileEntry& entry, i
             SDL_FreeSurface(fitted);
         }
     }
+    coverage = RasterCoverage::Of(surface);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!tex) {

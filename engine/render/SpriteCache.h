@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/RasterCoverage.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -27,6 +29,8 @@ public:
         int width = 0, height = 0;
         // Within a pixel of the size asked for: drawn at its own size, unfiltered.
         bool exact = false;
+        // Where its pixels show; valid until the next Get.
+        const RasterCoverage* coverage = nullptr;
     };
     // The sprite file for a rectangle of w x h pixels. Null texture when the file is missing or
     // unreadable (logged once per file) or no renderer is set.
@@ -53,6 +57,7 @@ private:
         bool bucket = false;  // made for a size in motion
         SDL_Texture* texture = nullptr;
         unsigned long long lastUsed = 0;
+        RasterCoverage coverage;
     };
     struct Request {
         int width = 0, height = 0;
@@ -72,7 +77,7 @@ private:
 
     static Entry* Find(FileEntry& entry, int w, int h, int tolerance);
     static bool Settled(FileEntry& entry, int w, int h);
-    static SDL_Texture* Rasterise(const std::string& file, FileEntry& entry, int w, int h);
+    static SDL_Texture* Rasterise(const std::string& file, FileEntry& entry, int w, int h, RasterCoverage& coverage);
     static void ReportMissing(const std::string& file, const char* why);
     static int Clamp(int pixels);
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,10 @@
 #include "engine/ui/UiTree.h"
 
 namespace engine {
+
+// Every program that builds a UI links this file; the UI is drawn over the world.
+[[maybe_unused]] const bool kDrawnOverTheWorld =
+    (RenderSystem::AddOverlay({0, &UiSystem::Render, &UiSystem::OnResize}), true);
 
 namespace {
 

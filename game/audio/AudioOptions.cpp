@@ -1,5 +1,7 @@
 #include "game/audio/AudioOptions.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "game/audio/GLB_AudioHandler.h"
 #include "game/audio/GLB_Music.h"
@@ -23,10 +25,12 @@ bool Load() {
     GLB_AudioHandler* audio = GLB_AudioHandler::instance;
     SLM_Options::OptionsData data;
     if (!music || !audio || !SLM_Options::LoadOptions(data)) return false;
+    // A file of an earlier version may hold fewer flags: the missing ones keep their values.
     // The fourth flag is spare.
-    music->IsEnabled = data.stats[0];
-    audio->AudioEnabled = data.stats[1];
-    audio->CanVibrate = data.stats[2];
+    const std::vector<bool>& flags = data.stats;
+    if (flags.size() > 0) music->IsEnabled = flags[0];
+    if (flags.size() > 1) audio->AudioEnabled = flags[1];
+    if (flags.size() > 2) audio->CanVibrate = flags[2];
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
+#include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 #include "game/replay/FlightRecordFile.h"
@@ -85,42 +86,34 @@ void WS_MenuMain::ShowProgress() {
     if (txtBestHeight) txtBestHeight->text = std::to_string(bestHeightShown_ ? records->MaxHightReached : 0);
 }
 
-void WS_MenuMain::Click() {
-    if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-}
-
-void WS_MenuMain::FadeTo(int scene) {
-    if (SceneChanger) SceneChanger->FadeToScene(scene);
-}
-
 void WS_MenuMain::On_StartGame() {
-    Click();
-    FadeTo(_Mix::scene_GamePlay);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_GamePlay);
 }
 
 void WS_MenuMain::On_UpgradeMenu() {
-    Click();
-    FadeTo(_Mix::scene_MenuUpgrade);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuUpgrade);
 }
 
 void WS_MenuMain::OnClick_Records() {
-    Click();
-    FadeTo(_Mix::scene_MenuRecords);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuRecords);
 }
 
 void WS_MenuMain::On_ExitGame() {
-    Click();
+    MenuActions::Click();
     engine::LogInfo("exit pressed: quitting");
     engine::App::Quit();
 }
 
 void WS_MenuMain::On_ResetGame() {
-    Click();
+    MenuActions::Click();
     if (bgImageReset) bgImageReset->SetActive(true);
 }
 
 void WS_MenuMain::On_Reset_YES() {
-    Click();
+    MenuActions::Click();
     // Only a confirmation that is showing resets anything.
     if (!bgImageReset || !bgImageReset->activeSelf()) return;
     if (GLB_PlayerInfo* profile = GLB_PlayerInfo::instance) {
@@ -136,25 +129,25 @@ void WS_MenuMain::On_Reset_YES() {
 }
 
 void WS_MenuMain::On_Reset_NO() {
-    Click();
+    MenuActions::Click();
     if (bgImageReset) bgImageReset->SetActive(false);
 }
 
 void WS_MenuMain::On_Music_Manage() {
-    Click();
+    MenuActions::Click();
     if (GLB_Music::instance) Music_SetPlay(!GLB_Music::instance->Music_IsPlaying());
     AudioOptions::Save();
 }
 
 void WS_MenuMain::On_Audio_Manage() {
     // The click sounds before the switch changes: turning sound off still clicks.
-    Click();
+    MenuActions::Click();
     if (GLB_AudioHandler::instance) Audio_SetStatus(!GLB_AudioHandler::instance->AudioEnabled);
     AudioOptions::Save();
 }
 
 void WS_MenuMain::On_Vibration_Manage() {
-    Click();
+    MenuActions::Click();
     GLB_AudioHandler* audio = GLB_AudioHandler::instance;
     if (!audio) return;
     audio->SetCanVibrate(!audio->CanVibrate);  // writes the options file

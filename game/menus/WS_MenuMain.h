@@ -61,8 +61,6 @@ private:
     void ShowVibration(bool on);
     void ShowProgress();
     void ShowRewardBadge();
-    void Click();
-    void FadeTo(int scene);
 
     bool bestHeightShown_ = false;  // the records had been read when the best height was shown
 };

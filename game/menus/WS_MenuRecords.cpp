@@ -15,6 +15,7 @@
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
 #include "game/menus/CoinBurst.h"
+#include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 #include "game/progression/SLM_Achievements.h"
@@ -217,8 +218,8 @@ void WS_MenuRecords::SetBtnCollected(engine::Text* txtIsAchieved, engine::GameOb
 
 void WS_MenuRecords::OnClick_Back() {
     // The fade is asked for first, then the click sounds.
-    if (SceneChanger) SceneChanger->FadeToScene(_Mix::scene_MenuMain);
-    if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuMain);
+    MenuActions::Click();
 }
 
 void WS_MenuRecords::DumpFields(engine::FieldWriter& w) const {

@@ -4,10 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RichTextLabel.h"
 #include "game/audio/GLB_AudioHandler.h"
+#include "game/core/CoinCounter.h"
 #include "game/core/GlobalsBootstrap.h"
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
-#include "game/core/CoinCounter.h"
+#include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
 
 void WS_MenuStore::Start() {
@@ -28,8 +29,8 @@ void WS_MenuStore::Update() {
 void WS_MenuStore::CheckAndGenerateGlobals() { GlobalsBootstrap::EnsureGlobals(_Globals, Service::Audio); }
 
 void WS_MenuStore::menu_BackMenu() {
-    if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-    if (sceneChanger) sceneChanger->FadeToScene(_Mix::scene_MenuUpgrade);
+    MenuActions::Click();
+    MenuActions::FadeTo(sceneChanger, _Mix::scene_MenuUpgrade);
 }
 
 void WS_MenuStore::DumpFields(engine::FieldWriter& w) const {

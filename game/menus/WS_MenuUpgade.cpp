@@ -1,6 +1,7 @@
 #include "game/menus/WS_MenuUpgade.h"
 
 #include <array>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,34 +14,26 @@
 #include "game/core/_Mix.h"
 #include "game/menus/AS_SceneChanger.h"
 #include "game/menus/CoinBurst.h"
+#include "game/menus/MenuActions.h"
 #include "game/progression/GLB_PlayerInfo.h"
+#include "game/progression/UpgradeLines.h"
 
 namespace {
 
-// One row of the menu: the profile's level and limit for the line, the fixed number at which
-// its price reads "MAX", and the row's price text and level image.
-struct UpgradeRow {
-    std::int32_t GLB_PlayerInfo::*level;
-    std::int32_t GLB_PlayerInfo::*limit;
-    std::int32_t textLimit;
-    engine::RichTextLabel* WS_MenuUpgade::*text;
-    engine::Image* WS_MenuUpgade::*image;
-};
-
-using P = GLB_PlayerInfo;
 using M = WS_MenuUpgade;
 // clang-format off
-constexpr std::array<UpgradeRow, static_cast<size_t>(M::Line::Count)> kRows = {{
-    {&P::rocketSpeed,           &P::nMax_rocketSpeed,           20, &M::txtRocketSpeed,      &M::imgRocketSpeed},
-    {&P::rocketBoost,           &P::nMax_rocketBoost,           20, &M::txtBoosters,         &M::imgBoosters},
-    {&P::rocketWings,           &P::nMax_rocketWings,           20, &M::txtWings,            &M::imgWings},
-    {&P::rocketShield,          &P::nMax_rocketShield,          20, &M::txtShield,           &M::imgShield},
-    {&P::rocketCloudField,      &P::nMax_rocketCloudField,      20, &M::txtStormProtection,  &M::imgStormProtection},
-    {&P::rocketFuelTank,        &P::nMax_rocketFuelTank,        20, &M::txtFuelTank,         &M::imgFuelTank},
-    {&P::rocketFuelConsumption, &P::nMax_rocketFuelConsumption, 20, &M::txtFuelConsumption,  &M::imgFuelConsumption},
-    {&P::itemCoins,             &P::nMax_itemCoins,             10, &M::txtCoinItem,         &M::imgCoinItem},
-    {&P::itemFuel,              &P::nMax_itemFuel,              10, &M::txtFuelItem,         &M::imgFuelItem},
-    {&P::itemRepair,            &P::nMax_itemRepair,            10, &M::txtRepairItem,       &M::imgRepairItem},
+// The row fields of each upgrade line, in the lines' order.
+constexpr std::array<M::RowFields, kUpgradeLineCount> kRowFields = {{
+    {&M::txtRocketSpeed,     &M::imgRocketSpeed},
+    {&M::txtBoosters,        &M::imgBoosters},
+    {&M::txtWings,           &M::imgWings},
+    {&M::txtShield,          &M::imgShield},
+    {&M::txtStormProtection, &M::imgStormProtection},
+    {&M::txtFuelTank,        &M::imgFuelTank},
+    {&M::txtFuelConsumption, &M::imgFuelConsumption},
+    {&M::txtCoinItem,        &M::imgCoinItem},
+    {&M::txtFuelItem,        &M::imgFuelItem},
+    {&M::txtRepairItem,      &M::imgRepairItem},
 }};
 
 // The price of the next level, by the current level 1 to 19.
@@ -48,9 +41,17 @@ constexpr std::array<std::int32_t, 19> kPrices = {
     5, 14, 30, 75, 187, 472, 1167, 2917, 4375, 5468, 6835, 8543, 10251, 12301, 14058, 15815, 17791, 21235, 24680};
 // clang-format on
 
-const UpgradeRow& RowOf(M::Line line) { return kRows[static_cast<size_t>(line)]; }
+// A row left out of the table would still compile and then follow a null member pointer.
+constexpr bool RowFieldsComplete() {
+    for (const M::RowFields& row : kRowFields)
+        if (!row.price || !row.levelImage) return false;
+    return true;
+}
+static_assert(RowFieldsComplete(), "every upgrade line needs its row fields");
 
 }  // namespace
+
+const M::RowFields& WS_MenuUpgade::RowFieldsOf(std::size_t line) { return kRowFields[line]; }
 
 void WS_MenuUpgade::Start() {
     CheckAndGenerateGlobals();
@@ -60,11 +61,11 @@ void WS_MenuUpgade::Start() {
     initialNumber = 0.0f;
     desiredNumber = PlayerInfo ? static_cast<float>(PlayerInfo->TotalCoins) : 0.0f;
     priceColors_.clear();
-    for (const UpgradeRow& row : kRows) {
-        engine::RichTextLabel* text = this->*row.text;
+    for (const RowFields& row : kRowFields) {
+        engine::RichTextLabel* text = this->*row.price;
         priceColors_.push_back(text ? text->color : engine::Color{1, 1, 1, 1});
     }
-    for (int i = 0; i < static_cast<int>(Line::Count); ++i) SetTextCost(static_cast<Line>(i));
+    for (std::size_t i = 0; i < kUpgradeLineCount; ++i) SetTextCost(i);
     ShowAffordable();
 }
 
@@ -92,9 +93,9 @@ const engine::Sprite& WS_MenuUpgade::GetSpriteUpgrade(std::int32_t nUpgrade) con
     return spriteUpgrades.empty() ? kNone : spriteUpgrades[0];
 }
 
-void WS_MenuUpgade::Buy(Line line) {
-    if (!PlayerInfo) return;
-    const UpgradeRow& row = RowOf(line);
+void WS_MenuUpgade::BuyLine(std::size_t line) {
+    if (!PlayerInfo || line >= kUpgradeLineCount) return;
+    const UpgradeLine& row = UpgradeLines()[line];
     std::int32_t level = PlayerInfo->*row.level;
     if (level >= PlayerInfo->*row.limit) return;
     std::int32_t price = Upgrade_Cost(level);
@@ -109,28 +110,35 @@ void WS_MenuUpgade::Buy(Line line) {
     PlayerInfo->SavePlayer();
 }
 
-void WS_MenuUpgade::SetTextCost(Line line) {
-    const UpgradeRow& row = RowOf(line);
-    if (engine::RichTextLabel* text = this->*row.text; text && PlayerInfo)
-        text->text = Upgrade_Cost_Txt(PlayerInfo->*row.level, row.textLimit);
+void WS_MenuUpgade::BuyLineNamed(std::string_view name) {
+    const std::span<const UpgradeLine, kUpgradeLineCount> lines = UpgradeLines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (name == lines[i].name) BuyLine(i);
+}
+
+// The price reads "MAX" at the line's cap, whatever limit the profile holds.
+void WS_MenuUpgade::SetTextCost(std::size_t line) {
+    const UpgradeLine& row = UpgradeLines()[line];
+    if (engine::RichTextLabel* text = this->*kRowFields[line].price; text && PlayerInfo)
+        text->text = Upgrade_Cost_Txt(PlayerInfo->*row.level, row.cap);
     SetImg(line);
 }
 
-void WS_MenuUpgade::SetImg(Line line) {
-    const UpgradeRow& row = RowOf(line);
+void WS_MenuUpgade::SetImg(std::size_t line) {
+    const UpgradeLine& row = UpgradeLines()[line];
     // The level drawing has twenty steps: a line of ten fills two per level, so its maximum
     // reads as complete as any other's.
-    if (engine::Image* img = this->*row.image; img && PlayerInfo && row.textLimit > 0)
-        img->sprite = GetSpriteUpgrade(PlayerInfo->*row.level * (20 / row.textLimit));
+    if (engine::Image* img = this->*kRowFields[line].levelImage; img && PlayerInfo && row.cap > 0)
+        img->sprite = GetSpriteUpgrade(PlayerInfo->*row.level * (20 / row.cap));
 }
 
 void WS_MenuUpgade::ShowAffordable() {
     if (!PlayerInfo) return;
-    for (size_t i = 0; i < kRows.size(); ++i) {
-        engine::RichTextLabel* text = this->*kRows[i].text;
+    for (std::size_t i = 0; i < kUpgradeLineCount; ++i) {
+        engine::RichTextLabel* text = this->*kRowFields[i].price;
         if (!text || i >= priceColors_.size()) continue;
-        std::int32_t level = PlayerInfo->*kRows[i].level;
-        bool atLimit = level >= kRows[i].textLimit;
+        std::int32_t level = PlayerInfo->*UpgradeLines()[i].level;
+        bool atLimit = level >= UpgradeLines()[i].cap;
         bool shortOfCoins = !atLimit && PlayerInfo->TotalCoins < Upgrade_Cost(level);
         text->color = shortOfCoins ? priceShortColor : priceColors_[i];
         if (i < buyButtons.size() && buyButtons[i]) {
@@ -154,38 +162,30 @@ void WS_MenuUpgade::SetNumber(float value) {
     desiredNumber = value;
 }
 
-void WS_MenuUpgade::Upgrade_RocketSpeed() { Buy(Line::RocketSpeed); }
-void WS_MenuUpgade::Upgrade_Boosters() { Buy(Line::Boosters); }
-void WS_MenuUpgade::Upgrade_Wings() { Buy(Line::Wings); }
-void WS_MenuUpgade::Upgrade_Shield() { Buy(Line::Shield); }
-void WS_MenuUpgade::Upgrade_StormProtection() { Buy(Line::StormProtection); }
-void WS_MenuUpgade::Upgrade_FuelTank() { Buy(Line::FuelTank); }
-void WS_MenuUpgade::Upgrade_FuelConsumption() { Buy(Line::FuelConsumption); }
-void WS_MenuUpgade::Upgrade_CoinItem() { Buy(Line::CoinItem); }
-void WS_MenuUpgade::Upgrade_FuelItem() { Buy(Line::FuelItem); }
-void WS_MenuUpgade::Upgrade_RepairItem() { Buy(Line::RepairItem); }
-
-void WS_MenuUpgade::Click() {
-    if (GLB_AudioHandler::instance) GLB_AudioHandler::instance->Audio_BtnClick();
-}
-
-void WS_MenuUpgade::FadeTo(int scene) {
-    if (SceneChanger) SceneChanger->FadeToScene(scene);
-}
+void WS_MenuUpgade::Upgrade_RocketSpeed() { BuyLineNamed("RocketSpeed"); }
+void WS_MenuUpgade::Upgrade_Boosters() { BuyLineNamed("Boosters"); }
+void WS_MenuUpgade::Upgrade_Wings() { BuyLineNamed("Wings"); }
+void WS_MenuUpgade::Upgrade_Shield() { BuyLineNamed("Shield"); }
+void WS_MenuUpgade::Upgrade_StormProtection() { BuyLineNamed("StormProtection"); }
+void WS_MenuUpgade::Upgrade_FuelTank() { BuyLineNamed("FuelTank"); }
+void WS_MenuUpgade::Upgrade_FuelConsumption() { BuyLineNamed("FuelConsumption"); }
+void WS_MenuUpgade::Upgrade_CoinItem() { BuyLineNamed("CoinItem"); }
+void WS_MenuUpgade::Upgrade_FuelItem() { BuyLineNamed("FuelItem"); }
+void WS_MenuUpgade::Upgrade_RepairItem() { BuyLineNamed("RepairItem"); }
 
 void WS_MenuUpgade::menu_StartGame() {
-    Click();
-    FadeTo(_Mix::scene_GamePlay);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_GamePlay);
 }
 
 void WS_MenuUpgade::menu_BackMenu() {
-    Click();
-    FadeTo(_Mix::scene_MenuMain);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuMain);
 }
 
 void WS_MenuUpgade::menu_StoreMenu() {
-    Click();
-    FadeTo(_Mix::scene_MenuStore);
+    MenuActions::Click();
+    MenuActions::FadeTo(SceneChanger, _Mix::scene_MenuStore);
 }
 
 void WS_MenuUpgade::DumpFields(engine::FieldWriter& w) const {

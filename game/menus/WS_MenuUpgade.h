@@ -2,8 +2,10 @@
 // The upgrade menu: the coins as an animated counter, and a row per upgrade line with the price
 // of its next level, an image of its level and a buy button. Every level bought is saved at once.
 // Leaves for a flight, the main menu or the coin store.
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -69,7 +71,8 @@ public:
     void Update() override;
     void DumpFields(engine::FieldWriter& w) const override;
 
-    // Buy one level of a line (no click sound; a refused buy changes and writes nothing).
+    // Buy one level of a line (no click sound; a refused buy changes and writes nothing). Each
+    // buys the line of UpgradeLines.h of the same name.
     void Upgrade_RocketSpeed();
     void Upgrade_Boosters();
     void Upgrade_Wings();
@@ -89,31 +92,23 @@ public:
     static std::string Upgrade_Cost_Txt(std::int32_t nUpgrade, std::int32_t nMax);
     const engine::Sprite& GetSpriteUpgrade(std::int32_t nUpgrade) const;
 
-    // The ten lines in menu order; a row's buy handler, texts and images are named after it.
-    enum class Line {
-        RocketSpeed,
-        Boosters,
-        Wings,
-        Shield,
-        StormProtection,
-        FuelTank,
-        FuelConsumption,
-        CoinItem,
-        FuelItem,
-        RepairItem,
-        Count
+    // Where the row of upgrade line i (UpgradeLines() order) keeps its price text and level image.
+    struct RowFields {
+        engine::RichTextLabel* WS_MenuUpgade::*price;
+        engine::Image* WS_MenuUpgade::*levelImage;
     };
+    static const RowFields& RowFieldsOf(std::size_t line);
+    // Buys one level of upgrade line i: what the row's buy button does.
+    void BuyLine(std::size_t line);
 
 private:
     void CheckAndGenerateGlobals();
-    void Buy(Line line);
-    void SetTextCost(Line line);
-    void SetImg(Line line);
+    void BuyLineNamed(std::string_view name);
+    void SetTextCost(std::size_t line);
+    void SetImg(std::size_t line);
     void ShowAffordable();
     void SetText_TotalCoins();
     void SetNumber(float value);
-    void Click();
-    void FadeTo(int scene);
 
     GLB_PlayerInfo* PlayerInfo = nullptr;
     std::vector<engine::Color> priceColors_;  // each price text's own colour, from the scene

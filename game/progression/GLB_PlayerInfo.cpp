@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/progression/SLM_Player.h"
+#include "game/progression/UpgradeLines.h"
 
 namespace {
 
@@ -17,6 +18,13 @@ constexpr std::array<std::int32_t, 20> kCostRewardByLevel = {5,   7,   10,  20, 
 // Bonus lines by level 1..10; level 1 (and anything outside 2..10) takes the first entry.
 constexpr std::array<std::int32_t, 10> kCoinsByLevel = {5, 10, 15, 20, 30, 40, 50, 70, 100, 150};
 constexpr std::array<std::int32_t, 10> kRepairPercentByLevel = {10, 13, 16, 19, 22, 25, 28, 31, 34, 37};
+
+// The lines in the order of their places in the player file, which is the profile's field order.
+std::array<const UpgradeLine*, kUpgradeLineCount> LinesInFileOrder() {
+    std::array<const UpgradeLine*, kUpgradeLineCount> ordered{};
+    for (const UpgradeLine& line : UpgradeLines()) ordered[line.storedAt - 1] = &line;
+    return ordered;
+}
 
 bool InRange(std::int32_t level, std::int32_t lo, std::int32_t hi) { return level >= lo && level <= hi; }
 
@@ -41,12 +49,10 @@ void GLB_PlayerInfo::OnDestroy() { UnregisterInstance(this); }
 
 void GLB_PlayerInfo::InitPlayerInfo() {
     TotalCoins = 0;
-    rocketSpeed = rocketBoost = rocketWings = rocketShield = 1;
-    rocketFuelTank = rocketFuelConsumption = rocketCloudField = 1;
-    itemCoins = itemFuel = itemRepair = 1;
-    nMax_rocketSpeed = nMax_rocketBoost = nMax_rocketWings = nMax_rocketShield = 20;
-    nMax_rocketFuelTank = nMax_rocketFuelConsumption = nMax_rocketCloudField = 20;
-    nMax_itemCoins = nMax_itemFuel = nMax_itemRepair = 10;
+    for (const UpgradeLine& line : UpgradeLines()) {
+        this->*line.level = 1;
+        this->*line.limit = line.cap;
+    }
 }
 
 void GLB_PlayerInfo::LoadPlayer() {
@@ -56,19 +62,12 @@ void GLB_PlayerInfo::LoadPlayer() {
 }
 
 void GLB_PlayerInfo::TakeStoredValues(const std::vector<std::int32_t>& stats) {
-    // A record too short to hold every value is no profile: keep what we have.
-    if (stats.size() < 11) return;
+    // A file of an earlier version holds fewer lines: the values it lacks keep what we have.
+    // Values beyond this version's lines are a later version's; the save file keeps them.
+    if (stats.empty()) return;
     TotalCoins = stats[0] < 0 ? 0 : stats[0];
-    rocketSpeed = NormalizeValue_20(stats[1]);
-    rocketBoost = NormalizeValue_20(stats[2]);
-    rocketWings = NormalizeValue_20(stats[3]);
-    rocketShield = NormalizeValue_20(stats[4]);
-    rocketFuelTank = NormalizeValue_20(stats[5]);
-    rocketFuelConsumption = NormalizeValue_20(stats[6]);
-    rocketCloudField = NormalizeValue_20(stats[7]);
-    itemCoins = NormalizeValue_10(stats[8]);
-    itemFuel = NormalizeValue_10(stats[9]);
-    itemRepair = NormalizeValue_10(stats[10]);
+    for (const UpgradeLine& line : UpgradeLines())
+        if (line.storedAt < stats.size()) this->*line.level = NormalizeValue(stats[line.storedAt], line.cap);
 }
 
 void GLB_PlayerInfo::SavePlayer() { SLM_Player::SavePlayer(*this); }
@@ -125,24 +124,15 @@ void GLB_PlayerInfo::Add_TotalCoins(std::int32_t nAmount) {
 }
 
 std::int32_t GLB_PlayerInfo::GetAdvertisementRewardAmount() const {
-    std::int32_t sum = Upgrade_Cost_Reward(rocketSpeed) + Upgrade_Cost_Reward(rocketBoost) +
-                       Upgrade_Cost_Reward(rocketWings) + Upgrade_Cost_Reward(rocketShield) +
-                       Upgrade_Cost_Reward(rocketCloudField) + Upgrade_Cost_Reward(rocketFuelTank) +
-                       Upgrade_Cost_Reward(rocketFuelConsumption) + Upgrade_Cost_Reward(itemCoins) +
-                       Upgrade_Cost_Reward(itemFuel) + Upgrade_Cost_Reward(itemRepair);
+    std::int32_t sum = 0;
+    for (const UpgradeLine& line : UpgradeLines()) sum += Upgrade_Cost_Reward(this->*line.level);
     float amount = static_cast<float>(sum) * 0.1f;
     return static_cast<std::int32_t>(amount);
 }
 
-std::int32_t GLB_PlayerInfo::NormalizeValue_20(std::int32_t val) {
+std::int32_t GLB_PlayerInfo::NormalizeValue(std::int32_t val, std::int32_t cap) {
     if (val <= 0) return 1;
-    if (val >= 20) return 20;
-    return val;
-}
-
-std::int32_t GLB_PlayerInfo::NormalizeValue_10(std::int32_t val) {
-    if (val <= 0) return 1;
-    if (val >= 10) return 10;
+    if (val >= cap) return cap;
     return val;
 }
 
@@ -154,24 +144,7 @@ std::int32_t GLB_PlayerInfo::Upgrade_Cost_Reward(std::int32_t nUpgrade) {
 void GLB_PlayerInfo::DumpFields(engine::FieldWriter& w) const {
     w.Field("rocketWithAd", rocketWithAd);
     w.Field("TotalCoins", TotalCoins);
-    w.Field("rocketSpeed", rocketSpeed);
-    w.Field("rocketBoost", rocketBoost);
-    w.Field("rocketWings", rocketWings);
-    w.Field("rocketShield", rocketShield);
-    w.Field("rocketFuelTank", rocketFuelTank);
-    w.Field("rocketFuelConsumption", rocketFuelConsumption);
-    w.Field("rocketCloudField", rocketCloudField);
-    w.Field("itemCoins", itemCoins);
-    w.Field("itemFuel", itemFuel);
-    w.Field("itemRepair", itemRepair);
-    w.Field("nMax_rocketSpeed", nMax_rocketSpeed);
-    w.Field("nMax_rocketBoost", nMax_rocketBoost);
-    w.Field("nMax_rocketWings", nMax_rocketWings);
-    w.Field("nMax_rocketShield", nMax_rocketShield);
-    w.Field("nMax_rocketFuelTank", nMax_rocketFuelTank);
-    w.Field("nMax_rocketFuelConsumption", nMax_rocketFuelConsumption);
-    w.Field("nMax_rocketCloudField", nMax_rocketCloudField);
-    w.Field("nMax_itemCoins", nMax_itemCoins);
-    w.Field("nMax_itemFuel", nMax_itemFuel);
-    w.Field("nMax_itemRepair", nMax_itemRepair);
+    const auto lines = LinesInFileOrder();
+    for (const UpgradeLine* line : lines) w.Field(line->levelField, this->*line->level);
+    for (const UpgradeLine* line : lines) w.Field(line->limitField, this->*line->limit);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The player profile: the coins owned and the level of each of the ten upgrade lines, and the
-// numbers a flight derives from those levels. One instance lives across all scenes.
+// numbers a flight derives from those levels. One instance lives across all scenes. What the
+// profile does with every line alike (fresh values, stored values, the dump) follows the lines'
+// table in UpgradeLines.h.
 #include <cstdint>
 #include <vector>
 
@@ -41,8 +43,8 @@ public:
     void InitPlayerInfo();
     void LoadPlayer();
     void SavePlayer();
-    // Takes the stored values of the player file, clamping each into its range:
-    // [0] coins, then the seven rocket levels and the three bonus levels in file order.
+    // Takes the stored values of the player file, clamping each into its range: [0] coins, then
+    // each line's level at its place. Values the stats do not reach keep what they are.
     void TakeStoredValues(const std::vector<std::int32_t>& stats);
 
     std::int32_t Rocket_SpeedValue() const;
@@ -63,7 +65,6 @@ public:
     std::int32_t GetAdvertisementRewardAmount() const;
 
 private:
-    static std::int32_t NormalizeValue_20(std::int32_t val);
-    static std::int32_t NormalizeValue_10(std::int32_t val);
+    static std::int32_t NormalizeValue(std::int32_t val, std::int32_t cap);  // into 1..cap
     static std::int32_t Upgrade_Cost_Reward(std::int32_t nUpgrade);
 };

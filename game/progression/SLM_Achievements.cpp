@@ -39,13 +39,16 @@ bool SLM_Achievements::LoadAchievements() {
     if (!records) return false;
     const std::span<const GLB_Records::Ladder> ladders = GLB_Records::Ladders();
     return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
-        // Every member is checked before any flag changes, so a damaged file changes nothing.
+        // Every member is checked before any flag changes, so a damaged file changes nothing. A
+        // file of an earlier version may lack a whole category: its flags keep their values.
         std::array<const std::vector<std::int32_t>*, kMemberNames.size()> stored{};
         for (std::size_t i = 0; i < kMemberNames.size(); ++i) {
-            stored[i] = SLM_SaveFile::ArrayMember(record, kMemberNames[i], NrbfElementType::Boolean, 0);
+            if (!record.FindMember(kMemberNames[i])) continue;
+            stored[i] = SLM_SaveFile::ArrayMember(record, kMemberNames[i], NrbfElementType::Boolean);
             if (!stored[i]) return false;
         }
         for (std::size_t i = 0; i < kMemberNames.size(); ++i) {
+            if (!stored[i]) continue;
             std::vector<bool>& flags = records->*ladders[i].collected;
             const std::vector<std::int32_t>& values = *stored[i];
             for (std::size_t pos = 0; pos < values.size() && pos < flags.size(); ++pos) flags[pos] = values[pos] != 0;

@@ -7,7 +7,6 @@
 namespace {
 constexpr const char* kFileName = "/options.sav";
 constexpr const char* kClassName = "SLM_Options+OptionsData";
-constexpr std::size_t kFlagCount = 4;
 }  // namespace
 
 void SLM_Options::SaveOptions(const OptionsData& data) {
@@ -17,8 +16,7 @@ void SLM_Options::SaveOptions(const OptionsData& data) {
 
 bool SLM_Options::LoadOptions(OptionsData& data) {
     return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
-        const std::vector<std::int32_t>* stored =
-            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Boolean, kFlagCount);
+        const std::vector<std::int32_t>* stored = SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Boolean);
         if (!stored) return false;
         data.stats.assign(stored->begin(), stored->end());
         return true;

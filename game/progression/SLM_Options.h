@@ -10,7 +10,7 @@ public:
         std::vector<bool> stats;  // 4 flags
     };
     static void SaveOptions(const OptionsData& data);
-    // With a readable file of at least four flags, sets `data` from it and answers true. A
-    // missing or unreadable file answers false and leaves `data` as it was.
+    // With a readable file, sets `data` to the flags it holds (as many as are stored) and
+    // answers true. A missing or unreadable file answers false and leaves `data` as it was.
     static bool LoadOptions(OptionsData& data);
 };

@@ -28,10 +28,11 @@ bool SLM_Records::LoadRecords() {
     // The stored values are in category order, the order of the ladders.
     const std::span<const GLB_Records::Ladder> ladders = GLB_Records::Ladders();
     return SLM_SaveFile::Load(kFileName, kClassName, [&](const NrbfRecord& record) {
-        const std::vector<std::int32_t>* stored =
-            SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Int32, ladders.size());
+        const std::vector<std::int32_t>* stored = SLM_SaveFile::ArrayMember(record, "stats", NrbfElementType::Int32);
         if (!stored) return false;
-        for (std::size_t i = 0; i < ladders.size(); ++i) records->*ladders[i].record = (*stored)[i];
+        // A file of an earlier version may hold fewer records: the missing ones keep their values.
+        for (std::size_t i = 0; i < ladders.size() && i < stored->size(); ++i)
+            records->*ladders[i].record = (*stored)[i];
         return true;
     });
 }

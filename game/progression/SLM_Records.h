@@ -10,7 +10,7 @@ public:
         std::vector<std::int32_t> stats;
     };
     static void SaveRecords();
-    // Sets the six records as stored (unclamped) and answers true. A missing or unreadable
-    // file answers false and changes nothing.
+    // Sets the records as stored (unclamped; as many as the file holds, the others keep their
+    // values) and answers true. A missing or unreadable file answers false and changes nothing.
     static bool LoadRecords();
 };

@@ -1,7 +1,9 @@
 #include "game/progression/SLM_SaveFile.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFiles.h"
@@ -48,7 +50,7 @@ void SLM_SaveFile::Write(std::string_view fileName, const NrbfRecord& record) {
         kept_.erase(path);
     }
     int error = 0;
-    const bool ok = engine::DataFiles::WriteAtomic(path, WriteNrbf(record), error);
+    const bool ok = engine::DataFiles::WriteAtomic(path, WriteNrbf(WithStoredTails(path, record)), error);
     if (!ok) engine::LogError("Save: could not write %s", path.c_str());
     Saved(path, ok, ok ? std::string() : ReasonOf(error));
 }
@@ -93,7 +95,11 @@ bool SLM_SaveFile::Load(std::string_view fileName, std::string_view className,
     std::string whyNot;
     engine::DataFiles::ReadResult result = engine::DataFiles::ReadResult::Missing;
     std::optional<NrbfRecord> record = ReadRecord(path, className, whyNot, result);
-    if (record && take(*record)) return true;
+    if (record && take(*record)) {
+        loaded_.insert_or_assign(path, std::move(*record));
+        return true;
+    }
+    loaded_.erase(path);
     if (result == engine::DataFiles::ReadResult::Missing) return false;
     if (result == engine::DataFiles::ReadResult::Failed) {
         // The file may well hold the player's progress: leave it, and keep this session's
@@ -108,6 +114,22 @@ bool SLM_SaveFile::Load(std::string_view fileName, std::string_view className,
     }
     SetAside(path, record ? "it does not hold every value" : whyNot);
     return false;
+}
+
+NrbfRecord SLM_SaveFile::WithStoredTails(const std::string& path, const NrbfRecord& record) {
+    auto stored = loaded_.find(path);
+    if (stored == loaded_.end() || stored->second.className != record.className) return record;
+    NrbfRecord written = record;
+    for (NrbfMember& member : written.members) {
+        const NrbfMember* old = stored->second.FindMember(member.name);
+        if (!old || old->elementType != member.elementType || !old->values || !member.values) continue;
+        const std::vector<std::int32_t>& oldValues = *old->values;
+        std::vector<std::int32_t>& values = *member.values;
+        if (oldValues.size() > values.size())
+            values.insert(values.end(), oldValues.begin() + static_cast<std::ptrdiff_t>(values.size()),
+                          oldValues.end());
+    }
+    return written;
 }
 
 std::optional<NrbfRecord> SLM_SaveFile::Read(std::string_view fileName, std::string_view className) {

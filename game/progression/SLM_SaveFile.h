@@ -13,9 +13,15 @@
 // A player is told when progress is not kept: the first failed save of a file shows the save
 // notice (SaveNotice), and it comes back only after a save of that file has succeeded and a
 // later one fails again. Every later save is tried all the same.
+//
+// Saves survive growth both ways. A stored array shorter than this version's (written by an
+// earlier version with fewer upgrade lines or goals) is read for what it holds and the rest keep
+// their defaults; a longer one (written by a later version) keeps its extra values: once a file
+// is loaded, writing it back appends the stored tail to any array written shorter than it was.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,7 +41,8 @@ public:
     // The data folder followed directly by the name ("/player.sav").
     static std::string PathOf(std::string_view fileName);
     // Replaces the file whole; a failed write leaves the old file, goes to the log and, the
-    // first time, to the save notice.
+    // first time, to the save notice. Each array written shorter than the one last loaded from
+    // this file carries the stored tail.
     static void Write(std::string_view fileName, const NrbfRecord& record);
     // Reads the file and hands its record to `take`, which copies the values it needs and
     // answers whether the record held them. True once `take` has; false for a missing file and
@@ -48,7 +55,7 @@ public:
     static std::optional<NrbfRecord> Read(std::string_view fileName, std::string_view className);
     // The elements of a member that is an array of that type with at least minLength elements.
     static const std::vector<std::int32_t>* ArrayMember(const NrbfRecord& record, std::string_view memberName,
-                                                        NrbfElementType elementType, std::size_t minLength);
+                                                        NrbfElementType elementType, std::size_t minLength = 0);
 
     // A few words on why a save failed with this error number ("no space left on the disk").
     static std::string ReasonOf(int error);
@@ -64,6 +71,8 @@ private:
     static void Saved(const std::string& path, bool ok, const std::string& why);
     // Moves an unusable file aside; when that fails, keeps it from being saved over.
     static void SetAside(const std::string& path, const std::string& whyUnusable);
+    // The record with the tails of the arrays last loaded from that path appended.
+    static NrbfRecord WithStoredTails(const std::string& path, const NrbfRecord& record);
 
     // Unusable files that could not be moved aside, by path.
     static inline std::set<std::string> kept_;
@@ -71,4 +80,6 @@ private:
     static inline std::set<std::string> heldBack_;
     // Files whose last save failed.
     static inline std::set<std::string> failing_;
+    // The record each file held when it was last loaded, by path: the source of stored tails.
+    static inline std::map<std::string, NrbfRecord> loaded_;
 };

@@ -24,6 +24,14 @@ constexpr PoolList kLists[kPooledSkyKinds] = {
 };
 // clang-format on
 
+// A row left out would still compile and then follow a null member pointer.
+constexpr bool EveryKindHasItsList() {
+    for (const PoolList& row : kLists)
+        if (!row.list || !row.name) return false;
+    return true;
+}
+static_assert(EveryKindHasItsList(), "every pooled sky kind needs its row in kLists, in the order of SkyKind");
+
 bool Pooled(SkyKind kind) { return static_cast<int>(kind) >= 0 && static_cast<int>(kind) < kPooledSkyKinds; }
 
 }  // namespace

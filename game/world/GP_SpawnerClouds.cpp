@@ -58,7 +58,7 @@ void GP_SpawnerClouds::GenerateBlackHoles(const engine::ObjectTemplate& gobjClou
 }
 
 void GP_SpawnerClouds::CheckStage_Clouds() {
-    if (rocketPosition < 500) {
+    if (rocketPosition < kCloudsBelow) {
         if (!bStageClouds) {
             for (GP_SpawnedObjects* c : lst_StageClouds) c->SetActive(true);
             bStageClouds = true;
@@ -78,7 +78,7 @@ void GP_SpawnerClouds::CheckStage_Clouds() {
 }
 
 void GP_SpawnerClouds::CheckStage_BlackHoles() {
-    const bool inBand = rocketPosition > 570;
+    const bool inBand = rocketPosition > kBlackHolesAbove;
     if (inBand == bStageBlackHoles) return;
     for (GP_SpawnedObjects* h : lst_StageBlackHoles) h->SetActive(inBand);
     bStageBlackHoles = inBand;

@@ -29,6 +29,10 @@ public:
     engine::Rigidbody2D* rbRocket = nullptr;
     GP_SpawnedObjectsPool* _Pool = nullptr;
 
+    // Clouds are in play below this rounded height, black holes above that one.
+    static constexpr std::int32_t kCloudsBelow = 500;
+    static constexpr std::int32_t kBlackHolesAbove = 570;
+
     using List = std::vector<GP_SpawnedObjects*>;
     // Read-only views for tests.
     const List& StageClouds() const { return lst_StageClouds; }

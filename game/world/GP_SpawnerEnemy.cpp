@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,19 +23,21 @@ using S = GP_SpawnerEnemy;
 // Bands are inclusive: stage 2 is in play from 31 to 399. Stage 1 has its own check (below).
 // Blimps are balloons when spots are spaced, so stage 3 is of the balloons' kind.
 // clang-format off
-const S::StageRow S::kStages[8] = {
-    {1, SkyKind::Bird,          INT_MIN, 339,     &S::bStage1, &S::lst_Stage1, &S::FinishNearGround},
-    {2, SkyKind::HotAirBalloon, 31,      399,     &S::bStage2, &S::lst_Stage2, nullptr},
-    {3, SkyKind::HotAirBalloon, 61,      529,     &S::bStage3, &S::lst_Stage3, nullptr},
-    {4, SkyKind::Plain,         51,      479,     &S::bStage4, &S::lst_Stage4, nullptr},
-    {5, SkyKind::Satelite,      501,     INT_MAX, &S::bStage5, &S::lst_Stage5, &S::FinishSatellites},
-    {6, SkyKind::Asteroid,      541,     INT_MAX, &S::bStage6, &S::lst_Stage6, &S::FinishAsteroids},
-    {7, SkyKind::Alien,         601,     INT_MAX, &S::bStage7, &S::lst_Stage7, &S::FinishAliens},
-    {8, SkyKind::Alien,         671,     INT_MAX, &S::bStage8, &S::lst_Stage8, &S::FinishAliens},
+// A friend of the spawner's, so its rows can name the private flags and lists.
+struct StageTable {
+static constexpr S::StageRow kStages[] = {
+    {1, SkyKind::Bird,          INT_MIN, 339,     &S::bStage1, "bStage1", &S::lst_Stage1, &S::FinishNearGround},
+    {2, SkyKind::HotAirBalloon, 31,      399,     &S::bStage2, "bStage2", &S::lst_Stage2, nullptr},
+    {3, SkyKind::HotAirBalloon, 61,      529,     &S::bStage3, "bStage3", &S::lst_Stage3, nullptr},
+    {4, SkyKind::Plain,         51,      479,     &S::bStage4, "bStage4", &S::lst_Stage4, nullptr},
+    {5, SkyKind::Satelite,      501,     INT_MAX, &S::bStage5, "bStage5", &S::lst_Stage5, &S::FinishSatellites},
+    {6, SkyKind::Asteroid,      541,     INT_MAX, &S::bStage6, "bStage6", &S::lst_Stage6, &S::FinishAsteroids},
+    {7, SkyKind::Alien,         601,     INT_MAX, &S::bStage7, "bStage7", &S::lst_Stage7, &S::FinishAliens},
+    {8, SkyKind::Alien,         671,     INT_MAX, &S::bStage8, "bStage8", &S::lst_Stage8, &S::FinishAliens},
 };
 
 // Stage, template, count, forward speed, upward speed (negative sinks), damage of one contact.
-const S::Group S::kGroups[] = {
+static constexpr S::Group kGroups[] = {
     {1, &S::gobjEnemy_Bird1,          6, 24,  0,   1},
     {1, &S::gobjEnemy_Bird2,          6, 30,  0,   2},
     {1, &S::gobjEnemy_Bird1,          5, 24,  0,   1},  // the near-ground group
@@ -48,10 +51,10 @@ const S::Group S::kGroups[] = {
     {4, &S::gobjEnemy_MBlueAirplane,  8, 50,  0,   12},
     {5, &S::gobjEnemy_Satellite1,     5, 20,  0,   20},
     {5, &S::gobjEnemy_Satellite2,     5, 50,  0,   25},
-    {6, &S::gobjEnemy_Asteroid_11,    4, 24,  -18, 20},
-    {6, &S::gobjEnemy_Asteroid_12,    4, 30,  -20, 25},
-    {6, &S::gobjEnemy_Asteroid_21,    4, 24,  -18, 20},
-    {6, &S::gobjEnemy_Asteroid_22,    4, 30,  -20, 25},
+    {6, &S::gobjEnemy_Asteroid_11,    4, 24,  -18, 20, S::Size::Big},
+    {6, &S::gobjEnemy_Asteroid_12,    4, 30,  -20, 25, S::Size::Big},
+    {6, &S::gobjEnemy_Asteroid_21,    4, 24,  -18, 20, S::Size::Small},
+    {6, &S::gobjEnemy_Asteroid_22,    4, 30,  -20, 25, S::Size::Small},
     {7, &S::gobjEnemy_Alien1,         3, 30,  30,  15},
     {7, &S::gobjEnemy_Alien2,         3, 40,  40,  20},
     {7, &S::gobjEnemy_Alien3,         3, 50,  50,  25},
@@ -62,8 +65,12 @@ const S::Group S::kGroups[] = {
     {8, &S::gobjEnemy_Alien8,         3, 70,  70,  50},
     {8, &S::gobjEnemy_Alien9,         3, 70,  70,  55},
 };
+};
+constexpr const auto& kStages = StageTable::kStages;
+constexpr const auto& kGroups = StageTable::kGroups;
+constexpr int kStageCount = static_cast<int>(std::size(kStages));
 
-const S::TemplateField kTemplateFields[] = {
+constexpr S::TemplateField kTemplateFields[] = {
     {&S::gobjEnemy_Bird1,          "Enemy_Bird1"},
     {&S::gobjEnemy_Bird2,          "Enemy_Bird2"},
     {&S::gobjEnemy_HotAirBalloon1, "Enemy_HotAirBalloon1"},
@@ -91,11 +98,40 @@ const S::TemplateField kTemplateFields[] = {
 };
 // clang-format on
 
+// Each row's number is its place, and each group belongs to a stage of the table.
+constexpr bool TablesAgree() {
+    for (int i = 0; i < kStageCount; ++i)
+        if (kStages[i].number != i + 1 || !kStages[i].flag || !kStages[i].list || !kStages[i].flagName) return false;
+    for (const S::Group& g : kGroups)
+        if (g.stage < 1 || g.stage > kStageCount || !g.gobjEnemy) return false;
+    return true;
+}
+static_assert(TablesAgree(), "stages are numbered by their row, and every group names one of them");
+
 std::span<const S::TemplateField> GP_SpawnerEnemy::TemplateFields() { return kTemplateFields; }
 
+int GP_SpawnerEnemy::StageCount() { return kStageCount; }
+
+GP_SpawnerEnemy::Band GP_SpawnerEnemy::BandOf(int stage) {
+    const StageRow& row = StageOf(stage);
+    return {row.lowest, row.highest};
+}
+
 const S::StageRow& GP_SpawnerEnemy::StageOf(int number) {
-    // Views of a number outside 1 to 8 answer for stage 8, as the last row.
-    return kStages[number >= 1 && number <= 8 ? number - 1 : 7];
+    // Views of a number outside the table answer for the last row.
+    return kStages[number >= 1 && number <= kStageCount ? number - 1 : kStageCount - 1];
+}
+
+S::Size GP_SpawnerEnemy::SizeOfListElement(int stage, std::size_t index) {
+    // The list holds the stage's groups in table order.
+    std::size_t first = 0;
+    for (const Group& g : kGroups) {
+        if (g.stage != stage) continue;
+        const std::size_t end = first + static_cast<std::size_t>(g.count);
+        if (index < end) return g.size;
+        first = end;
+    }
+    return Size::AsMade;
 }
 
 void GP_SpawnerEnemy::Awake() {
@@ -109,27 +145,15 @@ void GP_SpawnerEnemy::Awake() {
 }
 
 void GP_SpawnerEnemy::Start() {
-    GenerateStage1();
-    GenerateStage2();
-    GenerateStage3();
-    GenerateStage4();
-    GenerateStage5();
-    GenerateStage6();
-    GenerateStage7();
-    GenerateStage8();
+    for (const StageRow& stage : kStages) GenerateStage(stage.number);
 }
 
 void GP_SpawnerEnemy::Update() {
     // The height as the player sees it: halves round to the even neighbour.
     if (rbRocket) rocketPosition = static_cast<std::int32_t>(std::nearbyint(rbRocket->position().y));
     CheckStage1();
-    CheckStage2();
-    CheckStage3();
-    CheckStage4();
-    CheckStage5();
-    CheckStage6();
-    CheckStage7();
-    CheckStage8();
+    for (const StageRow& stage : kStages)
+        if (stage.number != 1) CheckStage(stage.number);
 }
 
 void GP_SpawnerEnemy::GenerateStage(int number) {
@@ -137,12 +161,12 @@ void GP_SpawnerEnemy::GenerateStage(int number) {
     for (const Group& g : kGroups)
         if (g.stage == number)
             GenerateGroup(stage.kind, number, this->*g.gobjEnemy, g.count, g.speedForward, g.speedUp, g.hitValue);
-    if (stage.finish) stage.finish(*this, this->*stage.list);
+    if (stage.finish) stage.finish(*this, number, this->*stage.list);
 }
 
-void GP_SpawnerEnemy::FinishNearGround(GP_SpawnerEnemy& self, StageList&) { self.nStage1_1 = kNearGroundBirds; }
+void GP_SpawnerEnemy::FinishNearGround(GP_SpawnerEnemy& self, int, StageList&) { self.nStage1_1 = kNearGroundBirds; }
 
-void GP_SpawnerEnemy::FinishSatellites(GP_SpawnerEnemy&, StageList& satellites) {
+void GP_SpawnerEnemy::FinishSatellites(GP_SpawnerEnemy&, int, StageList& satellites) {
     // Their speeds are drawn anew at each placement, and they spin.
     for (GP_SpawnedObjects* s : satellites) {
         s->HasZigZagMove(false);
@@ -150,18 +174,18 @@ void GP_SpawnerEnemy::FinishSatellites(GP_SpawnerEnemy&, StageList& satellites) 
     }
 }
 
-void GP_SpawnerEnemy::FinishAsteroids(GP_SpawnerEnemy&, StageList& asteroids) {
-    // The big ones (the first eight) come larger than the small ones.
+void GP_SpawnerEnemy::FinishAsteroids(GP_SpawnerEnemy&, int stage, StageList& asteroids) {
+    // The big groups come larger than the small ones.
     for (size_t j = 0; j < asteroids.size(); ++j) {
         asteroids[j]->CanShrink();
-        if (j < 8)
+        if (SizeOfListElement(stage, j) == Size::Big)
             asteroids[j]->SetShrinkProperties(0.8f, 1.3f, 0.0f);
         else
             asteroids[j]->SetShrinkProperties(0.5f, 1.0f, 0.0f);
     }
 }
 
-void GP_SpawnerEnemy::FinishAliens(GP_SpawnerEnemy&, StageList& aliens) {
+void GP_SpawnerEnemy::FinishAliens(GP_SpawnerEnemy&, int, StageList& aliens) {
     // Zig-zag movers whose speeds stay as created.
     for (GP_SpawnedObjects* a : aliens) a->HasZigZagMove(true);
 }
@@ -206,7 +230,7 @@ void GP_SpawnerEnemy::CheckStage(int number) {
 // --- groups ---
 
 void GP_SpawnerEnemy::AddList(std::int32_t listStage, GP_SpawnedObjects* newObject) {
-    if (listStage < 1 || listStage > 8) return;
+    if (listStage < 1 || listStage > kStageCount) return;
     (this->*StageOf(listStage).list).push_back(newObject);
 }
 
@@ -229,15 +253,11 @@ const GP_SpawnerEnemy::StageList& GP_SpawnerEnemy::Stage(int n) const { return t
 bool GP_SpawnerEnemy::StageInPlay(int n) const { return this->*StageOf(n).flag; }
 
 void GP_SpawnerEnemy::DumpFields(engine::FieldWriter& w) const {
-    w.Field("bStage1", bStage1);
-    w.Field("bStage1_1", bStage1_1);
-    w.Field("bStage2", bStage2);
-    w.Field("bStage3", bStage3);
-    w.Field("bStage4", bStage4);
-    w.Field("bStage5", bStage5);
-    w.Field("bStage6", bStage6);
-    w.Field("bStage7", bStage7);
-    w.Field("bStage8", bStage8);
+    // The near-ground flag follows stage 1's.
+    for (const StageRow& stage : kStages) {
+        w.Field(stage.flagName, this->*stage.flag);
+        if (stage.number == 1) w.Field("bStage1_1", bStage1_1);
+    }
     w.Field("nStage1_1", static_cast<int>(nStage1_1));
     w.Field("rocketPosition", static_cast<int>(rocketPosition));
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Creates every enemy of a flight at its start (eight stage groups, all hidden) and switches each
+// Creates every enemy of a flight at its start (one list per stage, all hidden) and switches each
 // stage in or out of play as the rocket's rounded height enters or leaves the stage's band. The
-// stages are rows of one table (GP_SpawnerEnemy.cpp): band, flag, list and groups of each.
+// stages are rows of one table (GP_SpawnerEnemy.cpp): band, flag, list and groups of each; the
+// number of stages is the number of rows.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,13 +49,14 @@ public:
     static std::span<const TemplateField> TemplateFields();
 
     using StageList = std::vector<GP_SpawnedObjects*>;
-    // Read-only views for tests.
-    const StageList& Stage(int n) const;  // n from 1 to 8
-    bool StageInPlay(int n) const;
-    bool NearGroundInPlay() const { return bStage1_1; }
-    std::int32_t RocketPosition() const { return rocketPosition; }
-
-private:
+    // The band of rounded heights in which a stage is in play, both ends included.
+    struct Band {
+        std::int32_t lowest, highest;
+    };
+    // The rows of the stage table (GP_SpawnerEnemy.cpp), which names the private flags and lists.
+    friend struct StageTable;
+    // How large a group's enemies come, for the stages whose enemies change size.
+    enum class Size { AsMade, Big, Small };
     // One group of a stage: `count` enemies made from one template field.
     struct Group {
         int stage;
@@ -62,6 +65,7 @@ private:
         std::int32_t speedForward;
         std::int32_t speedUp;
         std::int32_t hitValue;
+        Size size = Size::AsMade;
     };
     // One stage: what its enemies are, when they are in play, and where its flag and list are.
     struct StageRow {
@@ -69,29 +73,24 @@ private:
         SkyKind kind;
         std::int32_t lowest, highest;  // the band of rounded heights, both ends included
         bool GP_SpawnerEnemy::*flag;
+        const char* flagName;  // as dumped
         StageList GP_SpawnerEnemy::*list;
-        void (*finish)(GP_SpawnerEnemy& self, StageList& list);  // once its groups exist; null for none
+        void (*finish)(GP_SpawnerEnemy& self, int stage, StageList& list);  // once its groups exist; null for none
     };
-    static const StageRow kStages[8];
-    static const Group kGroups[];
-    static const StageRow& StageOf(int number);  // number from 1 to 8
+    static int StageCount();
+    static Band BandOf(int stage);  // stage from 1 to StageCount()
+    // Read-only views for tests.
+    const StageList& Stage(int n) const;  // n from 1 to StageCount()
+    bool StageInPlay(int n) const;
+    bool NearGroundInPlay() const { return bStage1_1; }
+    std::int32_t RocketPosition() const { return rocketPosition; }
 
-    void GenerateStage1() { GenerateStage(1); }
-    void GenerateStage2() { GenerateStage(2); }
-    void GenerateStage3() { GenerateStage(3); }
-    void GenerateStage4() { GenerateStage(4); }
-    void GenerateStage5() { GenerateStage(5); }
-    void GenerateStage6() { GenerateStage(6); }
-    void GenerateStage7() { GenerateStage(7); }
-    void GenerateStage8() { GenerateStage(8); }
+private:
+    static const StageRow& StageOf(int number);  // number from 1 to StageCount()
+    // The size column of the group that made element `index` of the stage's list.
+    static Size SizeOfListElement(int stage, std::size_t index);
+
     void CheckStage1();
-    void CheckStage2() { CheckStage(2); }
-    void CheckStage3() { CheckStage(3); }
-    void CheckStage4() { CheckStage(4); }
-    void CheckStage5() { CheckStage(5); }
-    void CheckStage6() { CheckStage(6); }
-    void CheckStage7() { CheckStage(7); }
-    void CheckStage8() { CheckStage(8); }
     void AddList(std::int32_t listStage, GP_SpawnedObjects* newObject);
 
     // Every group of the stage in table order, then the stage's finishing step.
@@ -103,10 +102,10 @@ private:
     void CheckStage(int number);
 
     // What a stage sets once its groups exist.
-    static void FinishNearGround(GP_SpawnerEnemy& self, StageList& birds);
-    static void FinishSatellites(GP_SpawnerEnemy& self, StageList& satellites);
-    static void FinishAsteroids(GP_SpawnerEnemy& self, StageList& asteroids);
-    static void FinishAliens(GP_SpawnerEnemy& self, StageList& aliens);
+    static void FinishNearGround(GP_SpawnerEnemy& self, int stage, StageList& birds);
+    static void FinishSatellites(GP_SpawnerEnemy& self, int stage, StageList& satellites);
+    static void FinishAsteroids(GP_SpawnerEnemy& self, int stage, StageList& asteroids);
+    static void FinishAliens(GP_SpawnerEnemy& self, int stage, StageList& aliens);
 
     bool bStage1 = false;
     bool bStage1_1 = false;

@@ -17,3 +17,6 @@ enum class SkyKind {
 };
 
 inline constexpr int kPooledSkyKinds = static_cast<int>(SkyKind::Bonus);
+// A kind added after `Bonus` would silently have no list: new kinds go before it.
+static_assert(static_cast<int>(SkyKind::Bonus) + 1 == static_cast<int>(SkyKind::None),
+              "add new sky kinds before Bonus, each with its list in GP_SpawnedObjectsPool");

@@ -21,6 +21,7 @@
 #include "engine/platform/DataFiles.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/SLM_Player.h"
+#include "game/progression/UpgradeLines.h"
 
 namespace {
 
@@ -41,17 +42,9 @@ bool ParseInt32(const std::string& s, std::int32_t& out) {
 
 // The stored fields of the profile, by name.
 std::map<std::string, std::int32_t GLB_PlayerInfo::*> PlayerFields() {
-    return {{"TotalCoins", &GLB_PlayerInfo::TotalCoins},
-            {"rocketSpeed", &GLB_PlayerInfo::rocketSpeed},
-            {"rocketBoost", &GLB_PlayerInfo::rocketBoost},
-            {"rocketWings", &GLB_PlayerInfo::rocketWings},
-            {"rocketShield", &GLB_PlayerInfo::rocketShield},
-            {"rocketFuelTank", &GLB_PlayerInfo::rocketFuelTank},
-            {"rocketFuelConsumption", &GLB_PlayerInfo::rocketFuelConsumption},
-            {"rocketCloudField", &GLB_PlayerInfo::rocketCloudField},
-            {"itemCoins", &GLB_PlayerInfo::itemCoins},
-            {"itemFuel", &GLB_PlayerInfo::itemFuel},
-            {"itemRepair", &GLB_PlayerInfo::itemRepair}};
+    std::map<std::string, std::int32_t GLB_PlayerInfo::*> fields = {{"TotalCoins", &GLB_PlayerInfo::TotalCoins}};
+    for (const UpgradeLine& line : UpgradeLines()) fields.emplace(line.levelField, line.level);
+    return fields;
 }
 
 }  // namespace

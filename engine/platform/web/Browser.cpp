@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "engine/platform/App.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Screen.h"
 
@@ -102,4 +102,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE void skyward_set_safe_insets(float top, float bo
 
 // The page calls this when the player can no longer play as the game expects (a phone turned on
 // its side): as when the tab is hidden, held input lets go and a flight pauses itself.
-extern "C" EMSCRIPTEN_KEEPALIVE void skyward_look_away() { engine::App::OnFocusLost(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void skyward_look_away() { engine::AppFocus::LookAway(); }

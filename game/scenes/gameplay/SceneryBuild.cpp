@@ -18,24 +18,32 @@ using namespace engine;
 namespace {
 
 // ---- the sky's heights ----
-// The camera turns to dusk when the rocket passes 330 and to space at 520. Each backdrop is a
-// gradient between the colours on its two sides, tall enough to fill the view whenever the
-// rocket is near its boundary (the view reaches 3.4 below the rocket and 10.2 above it), so the
-// switch of the colour behind it is never seen: the day sky fades to dusk from 180 to 345 and
-// dusk to black from 420 to 535.
+// The camera turns to dusk and then to space as the rocket passes each backdrop's height (its
+// boundary). Each backdrop is a gradient between the colours on its two sides, reaching further
+// above and below its boundary than the view does around the rocket, so the switch of the colour
+// behind it is never seen.
+constexpr float kViewAboveRocket = GamePlayLayout::kCameraHalfHeight + GamePlayLayout::kCameraAboveRocket;
+constexpr float kViewBelowRocket = GamePlayLayout::kCameraHalfHeight - GamePlayLayout::kCameraAboveRocket;
+// Every backdrop reaches this far above its boundary; below it, as far as its gradient fades.
+constexpr float kBackdropAbove = 15.0f;
+static_assert(kBackdropAbove > kViewAboveRocket, "the view must not reach past a backdrop's top");
 struct Backdrop {
     const char* name;
     const char* file;
     float boundary;  // the object's height: where the camera's colour changes
-    float bottom, top;
+    float fade;      // how far below the boundary the gradient starts
     int order;
+    constexpr float bottom() const { return boundary - fade; }
+    constexpr float top() const { return boundary + kBackdropAbove; }
 };
 // clang-format off
 constexpr Backdrop kBackdrops[] = {
-    {"BGTrans1", "sky_to_dusk.svg",   330.0f, 180.0f, 345.0f, 1},
-    {"BGTrans2", "dusk_to_space.svg", 520.0f, 420.0f, 535.0f, 2},
+    {"BGTrans1", "sky_to_dusk.svg",   330.0f, 150.0f, 1},
+    {"BGTrans2", "dusk_to_space.svg", 520.0f, 100.0f, 2},
 };
 // clang-format on
+static_assert(kBackdrops[0].fade > kViewBelowRocket && kBackdrops[1].fade > kViewBelowRocket,
+              "the view must not reach below a backdrop's bottom");
 constexpr float kBackdropWidth = 12.0f;  // wider than the view, which they follow sideways
 // Smooth drawings: a small raster stretched over a backdrop looks the same as a full one.
 constexpr int kBackdropRasterWidth = 16;
@@ -46,7 +54,7 @@ constexpr int kBackdropRasterHeight = 1024;
 // top of the evening gradient up. Each tile is two patterns repeated over it, 9 and 12 units
 // each (whole numbers of times in 360), so together they repeat only every 36 units.
 constexpr float kStarTile = 360.0f;
-constexpr float kStarsBottom = 345.0f;
+constexpr float kStarsBottom = kBackdrops[0].top();
 struct StarPattern {
     const char* name;
     const char* file;
@@ -97,11 +105,11 @@ void BuildBackdrops(GP_Backgrounds& bg) {
     Transform** slots[] = {&bg.BGTrans1, &bg.BGTrans2};
     for (int i = 0; i < 2; ++i) {
         const Backdrop& b = kBackdrops[i];
-        const float height = b.top - b.bottom;
+        const float height = b.top() - b.bottom();
         SpriteRenderer& sr = WorldBuild::AddSprite({.name = b.name,
                                                     .file = b.file,
                                                     .size = {kBackdropWidth, height},
-                                                    .pivot = {0.5f, (b.boundary - b.bottom) / height},
+                                                    .pivot = {0.5f, (b.boundary - b.bottom()) / height},
                                                     .layer = "Background",
                                                     .order = b.order,
                                                     .position = {0, b.boundary, 0}});

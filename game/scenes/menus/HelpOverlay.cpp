@@ -1,6 +1,8 @@
 #include "game/scenes/menus/HelpOverlay.h"
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,8 @@
 #include "game/scenes/kit/ScrollListBuild.h"
 #include "game/scenes/kit/UiBuild.h"
 #include "game/scenes/menus/MenuLooks.h"
+#include "game/world/GP_SpawnerClouds.h"
+#include "game/world/GP_SpawnerEnemy.h"
 
 using namespace engine;
 using namespace UiBuild;
@@ -32,24 +36,36 @@ constexpr Bonus kBonuses[] = {
     {"repair.svg", {99, 90},  "Repair", "mends the rocket"},
 };
 
+// Where an enemy stage flies, in round numbers: its band widened by one at each end.
+std::string StageBand(int stage) {
+    const GP_SpawnerEnemy::Band band = GP_SpawnerEnemy::BandOf(stage);
+    // A band open at one end (INT_MIN or INT_MAX) is named by its other end alone.
+    if (band.lowest == INT_MIN) return "up to height " + std::to_string(band.highest + 1);
+    if (band.highest == INT_MAX) return "above " + std::to_string(band.lowest - 1);
+    return "from " + std::to_string(band.lowest - 1) + " to " + std::to_string(band.highest + 1);
+}
+
 struct Hazard {
     const char* sprite;
     Vector2 size;  // drawn at this size, the drawing's own proportions
     const char* name;
-    const char* where;
+    std::string where;
     int lines = 1;  // of `where`: a long one takes a taller card
 };
-constexpr Hazard kHazards[] = {
-    {"bird_0.svg",           {120, 90},  "Birds",            "up to height 340"},
-    {"cloud_black_0.svg",    {130, 97},  "Storm clouds",     "up to 500: they slow you down"},
-    {"balloon_0.svg",        {74, 105},  "Hot-air balloons", "from 30 to 400"},
-    {"airplane_0.svg",       {150, 68},  "Airplanes",        "from 50 to 480"},
-    {"blimp_0.svg",          {150, 63},  "Blimps",           "from 60 to 530"},
-    {"satellite_0.svg",      {140, 84},  "Satellites",       "above 500"},
-    {"asteroid_small_0.svg", {90, 90},   "Asteroids",        "above 540"},
-    {"black_hole_0.svg",     {105, 105}, "Black holes",      "above 570: they slow you and drain health", 2},
-    {"alien_0.svg",          {140, 96},  "Aliens",           "above 600"},
-};
+std::vector<Hazard> Hazards() {
+    using Clouds = GP_SpawnerClouds;
+    return {
+        {"bird_0.svg",           {120, 90},  "Birds",            StageBand(1)},
+        {"cloud_black_0.svg",    {130, 97},  "Storm clouds",     "up to " + std::to_string(Clouds::kCloudsBelow) + ": they slow you down"},
+        {"balloon_0.svg",        {74, 105},  "Hot-air balloons", StageBand(2)},
+        {"airplane_0.svg",       {150, 68},  "Airplanes",        StageBand(4)},
+        {"blimp_0.svg",          {150, 63},  "Blimps",           StageBand(3)},
+        {"satellite_0.svg",      {140, 84},  "Satellites",       StageBand(5)},
+        {"asteroid_small_0.svg", {90, 90},   "Asteroids",        StageBand(6)},
+        {"black_hole_0.svg",     {105, 105}, "Black holes",      "above " + std::to_string(Clouds::kBlackHolesAbove) + ": they slow you and drain health", 2},
+        {"alien_0.svg",          {140, 96},  "Aliens",           StageBand(7)},
+    };
+}
 // clang-format on
 
 // Lays the list out from its top: each Add* puts one piece under the last.
@@ -151,7 +167,7 @@ void BuildContent(const ScrollList& list) {
     c.top += 20;
     c.Heading("WATCH OUT");
     c.Paragraph("Every hit costs health. What flies about changes as you climb:", 110);
-    for (const Hazard& h : kHazards) c.Entry(h.sprite, h.size, h.name, h.where, h.lines);
+    for (const Hazard& h : Hazards()) c.Entry(h.sprite, h.size, h.name, h.where, h.lines);
     list.SetHeight(c.top + 20);
 }
 

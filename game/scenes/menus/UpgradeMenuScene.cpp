@@ -9,6 +9,7 @@
 #include "engine/ui/RichTextLabel.h"
 #include "game/menus/AS_Help.h"
 #include "game/menus/WS_MenuUpgade.h"
+#include "game/progression/UpgradeLines.h"
 #include "game/scenes/ServiceTemplates.h"
 #include "game/scenes/kit/CoinBurstBuild.h"
 #include "game/scenes/kit/SceneFrame.h"
@@ -22,36 +23,15 @@ using M = WS_MenuUpgade;
 
 namespace {
 
-// One row per upgrade line, in menu order: what it is called, its icon, its controller fields
-// and its buy handler.
-struct UpgradeRowLook {
-    const char* name;
-    const char* icon;
-    RichTextLabel* M::*price;
-    Image* M::*level;
-    void (M::*buy)();
-    const char* handler;
-};
-// clang-format off
-const std::array<UpgradeRowLook, 10> kRows = {{
-    {"Rocket speed",     "upgrade_speed.svg",            &M::txtRocketSpeed,     &M::imgRocketSpeed,     &M::Upgrade_RocketSpeed,     "WS_MenuUpgade.Upgrade_RocketSpeed"},
-    {"Boosters",         "upgrade_boosters.svg",         &M::txtBoosters,        &M::imgBoosters,        &M::Upgrade_Boosters,        "WS_MenuUpgade.Upgrade_Boosters"},
-    {"Wings",            "upgrade_wings.svg",            &M::txtWings,           &M::imgWings,           &M::Upgrade_Wings,           "WS_MenuUpgade.Upgrade_Wings"},
-    {"Shield",           "upgrade_shield.svg",           &M::txtShield,          &M::imgShield,          &M::Upgrade_Shield,          "WS_MenuUpgade.Upgrade_Shield"},
-    {"Storm protection", "upgrade_storm.svg",            &M::txtStormProtection, &M::imgStormProtection, &M::Upgrade_StormProtection, "WS_MenuUpgade.Upgrade_StormProtection"},
-    {"Fuel tank",        "upgrade_fuel_tank.svg",        &M::txtFuelTank,        &M::imgFuelTank,        &M::Upgrade_FuelTank,        "WS_MenuUpgade.Upgrade_FuelTank"},
-    {"Fuel consumption", "upgrade_fuel_consumption.svg", &M::txtFuelConsumption, &M::imgFuelConsumption, &M::Upgrade_FuelConsumption, "WS_MenuUpgade.Upgrade_FuelConsumption"},
-    {"Coin bonus",       "upgrade_coin_item.svg",        &M::txtCoinItem,        &M::imgCoinItem,        &M::Upgrade_CoinItem,        "WS_MenuUpgade.Upgrade_CoinItem"},
-    {"Fuel bonus",       "upgrade_fuel_item.svg",        &M::txtFuelItem,        &M::imgFuelItem,        &M::Upgrade_FuelItem,        "WS_MenuUpgade.Upgrade_FuelItem"},
-    {"Repair bonus",     "upgrade_repair_item.svg",      &M::txtRepairItem,      &M::imgRepairItem,      &M::Upgrade_RepairItem,      "WS_MenuUpgade.Upgrade_RepairItem"},
-}};
-// clang-format on
-
 constexpr Layout kRowPlaces{{0, 548}, {0, -138}};
 constexpr Vector2 kRowSize{1000, 134};
 
-void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos) {
-    Transform& row = AddPanel(root, {.name = std::string("row") + look.name,
+// One row per upgrade line, in menu order: its name, icon, price, level and buy button. The buy
+// handler's name is the line's.
+void BuildRow(Transform& root, M& menu, std::size_t line, Vector2 pos) {
+    const UpgradeLine& look = UpgradeLines()[line];
+    const M::RowFields& fields = M::RowFieldsOf(line);
+    Transform& row = AddPanel(root, {.name = std::string("row") + look.label,
                                      .sprite = "card_upgrade.svg",
                                      .pos = pos,
                                      .size = kRowSize,
@@ -60,35 +40,34 @@ void BuildRow(Transform& root, M& menu, const UpgradeRowLook& look, Vector2 pos)
     AddImage(row,
              {.name = "imgIcon", .sprite = look.icon, .pos = {-430, 0}, .size = {104, 104}, .raycastTarget = false});
     AddText(row, {.name = "txtName",
-                  .text = look.name,
+                  .text = look.label,
                   .pos = {-120, 28},
                   .size = {500, 56},
                   .fontSize = 42,
                   .align = TextAlign::Left});
-    menu.*look.level = &AddImage(row, {.name = "imgLevel",
-                                       .sprite = "upgrade_level_1.svg",
-                                       .pos = {-165, -30},
-                                       .size = {414, 40},
-                                       .raycastTarget = false});
+    menu.*fields.levelImage = &AddImage(row, {.name = "imgLevel",
+                                              .sprite = "upgrade_level_1.svg",
+                                              .pos = {-165, -30},
+                                              .size = {414, 40},
+                                              .raycastTarget = false});
     menu.priceCoins.push_back(&AddImage(
         row,
         {.name = "imgPriceCoin", .sprite = "coin.svg", .pos = {148, -2}, .size = {48, 48}, .raycastTarget = false}));
-    menu.*look.price = &AddRichText(row, {.name = "txtPrice",
-                                          .text = "",
-                                          .pos = {255, 0},
-                                          .size = {150, 70},
-                                          .fontSize = 42,
-                                          .color = Palette::Coin,
-                                          .align = TextAlign::Left});
-    void (M::*buy)() = look.buy;
+    menu.*fields.price = &AddRichText(row, {.name = "txtPrice",
+                                            .text = "",
+                                            .pos = {255, 0},
+                                            .size = {150, 70},
+                                            .fontSize = 42,
+                                            .color = Palette::Coin,
+                                            .align = TextAlign::Left});
     menu.buyButtons.push_back(&AddButton(row, {.name = "btnBuy",
                                                .sprite = "button_buy.svg",
                                                .label = "BUY",
                                                .pos = {420, 0},
                                                .size = {140, 106},
                                                .fontSize = 42,
-                                               .handler = look.handler,
-                                               .onClick = [&menu, buy] { (menu.*buy)(); }}));
+                                               .handler = std::string("WS_MenuUpgade.Upgrade_") + look.name,
+                                               .onClick = [&menu, line] { menu.BuyLine(line); }}));
 }
 
 }  // namespace
@@ -150,7 +129,7 @@ void SetupUpgradeMenuScene() {
                                      .onClick = [&menu] { menu.menu_StoreMenu(); }});
     MenuLooks::IconLabel(store, "icon_store.svg", "STORE", 46);
 
-    for (size_t i = 0; i < kRows.size(); ++i) BuildRow(root, menu, kRows[i], kRowPlaces.At(static_cast<int>(i)));
+    for (std::size_t i = 0; i < kUpgradeLineCount; ++i) BuildRow(root, menu, i, kRowPlaces.At(static_cast<int>(i)));
 
     AddButton(root, {.name = "btnFly",
                      .label = "FLY!",

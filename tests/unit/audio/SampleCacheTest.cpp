@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "../progression/TemporaryFolder.h"
 #include "engine/audio/SampleCache.h"
+#include "tests/unit/progression/TemporaryFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -26,8 +26,8 @@ protected:
     void SetUp() override { SampleCache::SetFolder(folder.path); }
     void TearDown() override { SampleCache::SetFolder(""); }
 
-    std::string PathOf(const std::string& name, std::uint64_t key) const {
-        return (fs::path(folder.path) / SampleCache::FileName(name, key)).string();
+    std::string PathOf(const std::string& name, std::uint64_t cacheKey) const {
+        return (fs::path(folder.path) / SampleCache::FileName(name, cacheKey)).string();
     }
     std::string Bytes(const std::string& path) const {
         std::ifstream in(path, std::ios::binary);

@@ -18,6 +18,7 @@
 #include "game/menus/WS_MenuUpgade.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/SLM_Player.h"
+#include "game/progression/UpgradeLines.h"
 #include "game/scenes/ServiceTemplates.h"
 
 using namespace engine;
@@ -46,15 +47,10 @@ protected:
         if (more) more(m);
         m._Globals = ServiceTemplates::Globals();
         m.txtTotalCoins = Label("txtTotalCoins", "coins");
-        RichTextLabel** texts[] = {&m.txtRocketSpeed,     &m.txtBoosters,  &m.txtWings,           &m.txtShield,
-                                   &m.txtStormProtection, &m.txtFuelTank,  &m.txtFuelConsumption, &m.txtCoinItem,
-                                   &m.txtFuelItem,        &m.txtRepairItem};
-        Image** images[] = {&m.imgRocketSpeed,     &m.imgBoosters,  &m.imgWings,           &m.imgShield,
-                            &m.imgStormProtection, &m.imgFuelTank,  &m.imgFuelConsumption, &m.imgCoinItem,
-                            &m.imgFuelItem,        &m.imgRepairItem};
-        for (int i = 0; i < 10; ++i) {
-            *texts[i] = Label("price" + std::to_string(i), "");
-            *images[i] = &GameObject::Create("level" + std::to_string(i)).AddComponent<Image>();
+        for (std::size_t i = 0; i < kUpgradeLineCount; ++i) {
+            m.*WS_MenuUpgade::RowFieldsOf(i).price = Label("price" + std::to_string(i), "");
+            m.*WS_MenuUpgade::RowFieldsOf(i).levelImage =
+                &GameObject::Create("level" + std::to_string(i)).AddComponent<Image>();
         }
         for (int n = 0; n <= 20; ++n) m.spriteUpgrades.push_back({"level_" + std::to_string(n) + ".svg"});
         World::RunFrame(0.0f);
@@ -243,6 +239,37 @@ TEST_F(UpgradeMenuTest, ASecondBuyDuringTheCountStartsFromTheValueShown) {
     EXPECT_GT(std::stoi(m.txtTotalCoins->text), 981);
     Run(0.3f);
     EXPECT_EQ(m.txtTotalCoins->text, "981");
+}
+
+TEST_F(UpgradeMenuTest, EachNamedBuyRaisesTheLineOfItsNameAndNoOther) {
+    struct Case {
+        const char* line;
+        void (WS_MenuUpgade::*buy)();
+    };
+    const Case cases[] = {
+        {"RocketSpeed", &WS_MenuUpgade::Upgrade_RocketSpeed},
+        {"Boosters", &WS_MenuUpgade::Upgrade_Boosters},
+        {"Wings", &WS_MenuUpgade::Upgrade_Wings},
+        {"Shield", &WS_MenuUpgade::Upgrade_Shield},
+        {"StormProtection", &WS_MenuUpgade::Upgrade_StormProtection},
+        {"FuelTank", &WS_MenuUpgade::Upgrade_FuelTank},
+        {"FuelConsumption", &WS_MenuUpgade::Upgrade_FuelConsumption},
+        {"CoinItem", &WS_MenuUpgade::Upgrade_CoinItem},
+        {"FuelItem", &WS_MenuUpgade::Upgrade_FuelItem},
+        {"RepairItem", &WS_MenuUpgade::Upgrade_RepairItem},
+    };
+    profile->TotalCoins = 1000;
+    WS_MenuUpgade& m = Open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::vector<std::int32_t> before;
+        for (const UpgradeLine& line : UpgradeLines()) before.push_back(profile->*line.level);
+        (m.*c.buy)();
+        for (std::size_t i = 0; i < kUpgradeLineCount; ++i) {
+            const UpgradeLine& line = UpgradeLines()[i];
+            EXPECT_EQ(profile->*line.level, before[i] + (std::string(line.name) == c.line ? 1 : 0)) << line.name;
+        }
+    }
 }
 
 }  // namespace

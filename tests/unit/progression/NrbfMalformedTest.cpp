@@ -3,6 +3,7 @@
 // accepts of streams like these is in NrbfDotNetReadsTest.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "game/progression/NrbfStream.h"
@@ -185,7 +186,8 @@ TEST(NrbfMalformed, ChangedBytesNeverYieldAnInconsistentRecord) {
     for (const NrbfRecord& record : FileRecords()) {
         std::vector<std::uint8_t> whole = WriteNrbf(record);
         for (std::size_t at = 0; at < whole.size(); ++at) {
-            for (std::uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF, whole[at] ^ 0x01}) {
+            for (std::uint8_t value : std::array<std::uint8_t, 6>{0x00, 0x01, 0x7F, 0x80, 0xFF,
+                                                                  static_cast<std::uint8_t>(whole[at] ^ 0x01)}) {
                 std::vector<std::uint8_t> changed = whole;
                 changed[at] = value;
                 std::optional<NrbfRecord> read = ReadNrbf(changed);

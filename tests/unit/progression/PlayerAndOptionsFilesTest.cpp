@@ -14,8 +14,8 @@
 #include "game/progression/NrbfStream.h"
 #include "game/progression/SLM_Options.h"
 #include "game/progression/SLM_Player.h"
+#include "tests/unit/progression/DataFolderTest.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
-#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -23,28 +23,7 @@ using engine::DataFiles;
 using engine::World;
 using namespace nrbf_test;
 
-class SaveFileManagersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        World::Reset();
-        DataFiles::SetFolder(folder.path);
-    }
-    void TearDown() override {
-        World::Reset();
-        DataFiles::SetFolder("");
-    }
-    void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(folder.path + name, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::optional<NrbfRecord> ReadFile(const char* name) const {
-        std::vector<std::uint8_t> bytes;
-        if (!DataFiles::ReadAll(folder.path + name, bytes, 1 << 16)) return std::nullopt;
-        return ReadNrbf(bytes);
-    }
-
-    TemporaryFolder folder;
-};
+using SaveFileManagersTest = DataFolderTest;
 
 TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
     const std::vector<std::int32_t> zeros(11, 0);
@@ -63,8 +42,10 @@ TEST_F(SaveFileManagersTest, PlayerLoadHandsOutWhatIsStoredOrZeros) {
         {"levels stored unclamped (the profile clamps)", good, true, stored},
         {"a longer array is handed out whole", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", longer)}}), true,
          longer},
-        {"ten values are no profile",
-         WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}), false, zeros},
+        {"an earlier version's ten values are handed out as stored",
+         WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}),
+         true,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {"a truncated file", std::vector<std::uint8_t>(good.begin(), good.end() - 1), false, zeros},
         {"the records file's class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", stored)}}), false,
          zeros},
@@ -108,17 +89,17 @@ TEST_F(SaveFileManagersTest, OptionsFileHoldsWhatPlaysAndTheSwitches) {
     EXPECT_FALSE(audio.AudioEnabled);
     EXPECT_TRUE(audio.CanVibrate);
 
-    // The fourth flag is ignored on reading; too few flags change nothing.
+    // The fourth flag is ignored on reading; an earlier version's three flags set three.
     WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {1, 1, 0, 1})}}));
     ASSERT_TRUE(AudioOptions::Load());
     EXPECT_TRUE(music.IsEnabled);
     EXPECT_TRUE(audio.AudioEnabled);
     EXPECT_FALSE(audio.CanVibrate);
     WriteFile("/options.sav", WriteNrbf({"SLM_Options+OptionsData", {BoolMember("stats", {0, 0, 1})}}));
-    EXPECT_FALSE(AudioOptions::Load());
-    EXPECT_TRUE(music.IsEnabled);
-    EXPECT_TRUE(audio.AudioEnabled);
-    EXPECT_FALSE(audio.CanVibrate);
+    EXPECT_TRUE(AudioOptions::Load());
+    EXPECT_FALSE(music.IsEnabled);
+    EXPECT_FALSE(audio.AudioEnabled);
+    EXPECT_TRUE(audio.CanVibrate);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include "game/progression/SLM_Achievements.h"
 #include "game/progression/SLM_Records.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "tests/unit/progression/DataFolderTest.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
-#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -25,17 +25,8 @@ using engine::DataFiles;
 using engine::World;
 using namespace nrbf_test;
 
-class RecordsServiceTest : public ::testing::Test {
+class RecordsServiceTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        World::Reset();
-        DataFiles::SetFolder(folder.path);
-    }
-    void TearDown() override {
-        World::Reset();
-        DataFiles::SetFolder("");
-    }
-
     // The service as the bootstrap creates it, before its first frame.
     GLB_Records& Create() {
         GlobalsBootstrap::EnsureGlobal(Service::Records, ServiceTemplates::Records());
@@ -54,19 +45,6 @@ protected:
         World::Reset();
         return Started();
     }
-
-    std::string PathOf(const char* name) const { return folder.path + name; }
-    void WriteFile(const char* name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(PathOf(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::optional<NrbfRecord> ReadFile(const char* name) const {
-        std::vector<std::uint8_t> bytes;
-        if (!DataFiles::ReadAll(PathOf(name), bytes, 1 << 16)) return std::nullopt;
-        return ReadNrbf(bytes);
-    }
-
-    TemporaryFolder folder;
 };
 
 std::array<std::int32_t, 6> RecordsOf(const GLB_Records& r) {
@@ -308,8 +286,6 @@ TEST_F(RecordsServiceTest, AchievementArraysOfOtherLengthsFillOnlyWhatBothHold) 
 TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
     const std::vector<std::uint8_t> goodRecords = WriteNrbf(RecordsFile({1, 2, 3, 4, 5, 6}));
     const std::vector<std::uint8_t> goodAchievements = WriteNrbf(AchievementsRecord());
-    NrbfRecord achievementsMissingMember = AchievementsRecord();
-    achievementsMissingMember.members.pop_back();
     NrbfRecord achievementsAsInts = AchievementsRecord();
     achievementsAsInts.members[3].elementType = NrbfElementType::Int32;
     struct Case {
@@ -322,12 +298,10 @@ TEST_F(RecordsServiceTest, UnreadableFilesLeaveTheValuesAlone) {
         {"records cut short", "/records.sav", {goodRecords.begin(), goodRecords.end() - 5}},
         {"records empty", "/records.sav", {}},
         {"records of a foreign class", "/records.sav", WriteNrbf({"Other+RecordsData", {IntMember("stats", {1, 2, 3, 4, 5, 6})}})},
-        {"records holding five values", "/records.sav", WriteNrbf(RecordsFile({1, 2, 3, 4, 5}))},
         {"records holding flags", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {BoolMember("stats", {1, 1, 1, 1, 1, 1})}})},
         {"records under another member name", "/records.sav", WriteNrbf({"SLM_Records+RecordsData", {IntMember("values", {1, 2, 3, 4, 5, 6})}})},
         {"records far too large", "/records.sav", std::vector<std::uint8_t>(1 << 20, 0x0B)},
         {"achievements cut short", "/achievements.sav", {goodAchievements.begin(), goodAchievements.begin() + 200}},
-        {"achievements missing a member", "/achievements.sav", WriteNrbf(achievementsMissingMember)},
         {"achievements with an int array", "/achievements.sav", WriteNrbf(achievementsAsInts)},
         {"achievements holding the records", "/achievements.sav", goodRecords},
     };

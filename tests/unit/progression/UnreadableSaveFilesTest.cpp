@@ -24,8 +24,8 @@
 #include "game/progression/SLM_Options.h"
 #include "game/progression/SLM_Records.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "tests/unit/progression/DataFolderTest.h"
 #include "tests/unit/progression/NrbfTestStreams.h"
-#include "tests/unit/progression/TemporaryFolder.h"
 
 namespace {
 
@@ -54,34 +54,13 @@ private:
     void* previousData_ = nullptr;
 };
 
-class UnreadableSaveFilesTest : public ::testing::Test {
+class UnreadableSaveFilesTest : public DataFolderTest {
 protected:
-    void SetUp() override {
-        World::Reset();
-        DataFiles::SetFolder(folder.path);
-    }
-    void TearDown() override {
-        World::Reset();
-        DataFiles::SetFolder("");
-    }
-
-    std::string PathOf(const std::string& name) const { return folder.path + name; }
-    void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(PathOf(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::vector<std::uint8_t> Bytes(const std::string& name) const {
-        std::vector<std::uint8_t> bytes;
-        EXPECT_TRUE(DataFiles::ReadAll(PathOf(name), bytes, 1 << 16)) << name;
-        return bytes;
-    }
     // A new launch: the profile created as the bootstrap creates it, which loads the player file.
     static GLB_PlayerInfo& LaunchProfile() {
         World::Reset();
         return *World::Instantiate(ServiceTemplates::PlayerInfo().object).GetComponent<GLB_PlayerInfo>();
     }
-
-    TemporaryFolder folder;
 };
 
 // A profile worth keeping: 5,000 coins and upgrades bought.
@@ -110,7 +89,6 @@ TEST_F(UnreadableSaveFilesTest, ADamagedPlayerFileIsKeptBesideTheNextSave) {
         {"one byte of the class name changed", Changed(good, classNameAt + 3, 'X'), false},
         {"a trailing zero byte (read as .NET reads it)", trailing, true},
         {"a foreign class", WriteNrbf({"SLM_Records+RecordsData", {IntMember("stats", kStats)}}), false},
-        {"ten values", WriteNrbf({"SLM_Player+PlayerData", {IntMember("stats", {5000, 7, 3, 4, 6, 5, 2, 3, 4, 2})}}), false},
         {"empty", {}, false},
     };
     // clang-format on

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -306,6 +307,94 @@ TEST_F(HeadlessRenderTest, UprightSpritesAreCopiedUnfilteredOnWholePixels) {
         }
         EXPECT_EQ(mixed, 0);
     }
+}
+
+// A mostly empty drawing is copied as the parts that hold something: every part lands where the
+// whole copy would have put it, also when part of the drawing is out of view.
+TEST_F(HeadlessRenderTest, AMostlyEmptyDrawingShowsEveryDotInItsPlace) {
+    WriteSvg("dots.svg",
+             R"(<rect width="1" height="1" fill="#FF0000"/><rect x="9" y="9" width="1" height="1" fill="#FF0000"/>)");
+    MakeSprite("dots.svg", {0, 0}, {8, 8});   // 160 x 160 pixels: dots at the top-left and bottom-right
+    MakeSprite("dots.svg", {-6, 0}, {8, 8});  // its top-left dot is out of view
+    RenderSystem::RenderFrame();
+    EXPECT_EQ(AtWorld(-3.6f, 3.6f), red);
+    EXPECT_EQ(AtWorld(3.6f, -3.6f), red);
+    EXPECT_EQ(AtWorld(-2.4f, -3.6f), red);
+    EXPECT_EQ(AtWorld(-3.1f, 3.6f), sky) << "the dot ends where the drawing's does";
+    EXPECT_EQ(AtWorld(0, 0), sky);
+    EXPECT_EQ(AtWorld(-3.6f, -3.6f), sky);
+    EXPECT_EQ(At(8, 128), sky) << "the dot out of view does not spill into the bar, which shows the sky";
+}
+
+// Only a solid drawing over the whole view hides what lies under it; anything that lets a pixel
+// through, or leaves one uncovered, must not.
+TEST_F(HeadlessRenderTest, WhatACoveringDrawingHidesDependsOnItBeingSolidEverywhere) {
+    WriteSvg("holed.svg", R"(<path fill="#FF0000" fill-rule="evenodd" d="M0 0H10V10H0Z M4 4H6V6H4Z"/>)");
+    struct Case {
+        const char* what;
+        const char* file;
+        float alpha;
+        Vector2 size;
+        float y;
+        bool underShows, edgeShowsSky;
+    };
+    const Case cases[] = {
+        {"solid, over everything", "red.svg", 1.0f, {20, 30}, 0, false, false},
+        {"half transparent", "red.svg", 0.5f, {20, 30}, 0, true, false},
+        {"with a hole", "holed.svg", 1.0f, {20, 30}, 0, true, false},
+        {"short of the top edge", "red.svg", 1.0f, {20, 20}, -0.3f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Reset();
+        GameObject& cam = GameObject::Create("camera");
+        cam.transform().SetPosition({0, 0, -10});
+        camera = &cam.AddComponent<Camera>();
+        camera->backgroundColor = Color::Hex(0xC5E9E9);
+        auto& under = MakeSprite("quarter.svg", {0, 0}, {1, 1});  // blue below, red top-right
+        under.sortingOrder = 0;
+        auto& cover = MakeSprite(c.file, {0, c.y}, c.size);
+        cover.sortingOrder = 1;
+        cover.color.a = c.alpha;
+        RenderSystem::RenderFrame();
+        const Rgb centre = AtWorld(-0.25f, -0.25f);  // on the blue of the sprite under it
+        if (c.underShows)
+            EXPECT_GT(centre.b, 100) << centre;
+        else
+            EXPECT_EQ(centre, red);
+        EXPECT_EQ(AtWorld(3, 9.97f) == sky, c.edgeShowsSky) << AtWorld(3, 9.97f);
+    }
+}
+
+// A small picture stretched far past the view is drawn from the part of it in view: the view
+// shows the same gradient it would over the whole picture, to a level or so.
+TEST_F(HeadlessRenderTest, APictureStretchedFarPastTheViewShowsItsPartInPlace) {
+    WriteSvg(
+        "ramp.svg",
+        R"svg(<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="10"><stop offset="0" stop-color="#000000"/>)svg"
+        R"svg(<stop offset="1" stop-color="#FFFFFF"/></linearGradient></defs>)svg"
+        R"svg(<rect width="10" height="10" fill="url(#g)"/>)svg");
+    // 40 units tall (800 pixels, the view's 400 in the middle) from a raster 16 texels tall.
+    auto& r = MakeSprite("ramp.svg", {0, 0}, {40, 40});
+    r.sprite.rasterWidth = 4;
+    r.sprite.rasterHeight = 16;
+    RenderSystem::RenderFrame();
+    std::vector<Rgb> clipped;
+    for (int y = 0; y < kSize; ++y) clipped.push_back(At(200, y));
+    // The reference: SDL stretching the whole raster over the picture's 800 pixels.
+    SDL_Texture* whole = SpriteCache::Get("ramp.svg", 4, 16).texture;
+    ASSERT_NE(whole, nullptr);
+    SDL_Rect view{87, 0, 225, 400};
+    SDL_RenderSetViewport(renderer, &view);
+    SDL_SetTextureScaleMode(whole, SDL_ScaleModeLinear);
+    SDL_FRect dst{-287.5f, -200.0f, 800.0f, 800.0f};
+    SDL_RenderCopyF(renderer, whole, nullptr, &dst);
+    SDL_RenderFlush(renderer);
+    for (int y = 0; y < kSize; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_NEAR(clipped[static_cast<size_t>(y)].r, At(200, y).r, 1);
+    }
+    EXPECT_LT(clipped[10].r, clipped[390].r) << "dark at the top, light at the bottom";
 }
 
 TEST(SpriteCacheTest, BucketsRoundUpByLessThanAFifth) {

@@ -20,6 +20,7 @@
 #include "game/menus/WS_MenuStore.h"
 #include "game/menus/WS_MenuUpgade.h"
 #include "game/progression/GLB_Records.h"
+#include "game/progression/UpgradeLines.h"
 #include "game/scenes/Scenes.h"
 #include "tests/unit/progression/TemporaryFolder.h"
 
@@ -107,18 +108,11 @@ TEST_F(MenuScenesTest, TheUpgradeMenuHasEveryRowAndTwentyOneLevelImages) {
     EXPECT_NE(m->SceneChanger, nullptr);
     EXPECT_NE(m->pnlHelp, nullptr);
     EXPECT_NE(m->txtTotalCoins, nullptr);
-    for (const void* part :
-         {static_cast<const void*>(m->txtRocketSpeed),     static_cast<const void*>(m->txtBoosters),
-          static_cast<const void*>(m->txtWings),           static_cast<const void*>(m->txtShield),
-          static_cast<const void*>(m->txtStormProtection), static_cast<const void*>(m->txtFuelTank),
-          static_cast<const void*>(m->txtFuelConsumption), static_cast<const void*>(m->txtCoinItem),
-          static_cast<const void*>(m->txtFuelItem),        static_cast<const void*>(m->txtRepairItem),
-          static_cast<const void*>(m->imgRocketSpeed),     static_cast<const void*>(m->imgBoosters),
-          static_cast<const void*>(m->imgWings),           static_cast<const void*>(m->imgShield),
-          static_cast<const void*>(m->imgStormProtection), static_cast<const void*>(m->imgFuelTank),
-          static_cast<const void*>(m->imgFuelConsumption), static_cast<const void*>(m->imgCoinItem),
-          static_cast<const void*>(m->imgFuelItem),        static_cast<const void*>(m->imgRepairItem)})
-        EXPECT_NE(part, nullptr);
+    for (std::size_t line = 0; line < kUpgradeLineCount; ++line) {
+        SCOPED_TRACE(UpgradeLines()[line].name);
+        EXPECT_NE(m->*WS_MenuUpgade::RowFieldsOf(line).price, nullptr);
+        EXPECT_NE(m->*WS_MenuUpgade::RowFieldsOf(line).levelImage, nullptr);
+    }
     ASSERT_EQ(m->spriteUpgrades.size(), 21u);
     std::set<std::string> files;
     for (const Sprite& s : m->spriteUpgrades) files.insert(s.file);
@@ -183,6 +177,31 @@ TEST_F(MenuScenesTest, EveryGoalsCollectButtonCarriesItsOwnTwoCharacters) {
     }
     EXPECT_EQ(rows, 38u);
     EXPECT_EQ(ButtonsDoingNothing(), std::vector<std::string>{});
+}
+
+// A handler's name is typed beside the function bound to it: each button of every scene names a
+// component of that scene by its class, so a mistyped class (or a button wired to another
+// scene's controller) shows here.
+TEST_F(MenuScenesTest, EveryButtonsHandlerNamesAComponentOfItsScene) {
+    for (int scene : {_Mix::scene_MenuMain, _Mix::scene_MenuUpgrade, _Mix::scene_MenuStore, _Mix::scene_MenuRecords,
+                      _Mix::scene_GamePlay}) {
+        SCOPED_TRACE(scene);
+        World::LoadSceneNow(scene);
+        World::RunFrame(1.0f / 60.0f);
+        std::set<std::string> classes;
+        for (Component* c : World::Components())
+            if (!c->lifecycle().destroyed) classes.insert(std::string(c->TypeName()));
+        for (Component* c : World::Components()) {
+            auto* b = dynamic_cast<Button*>(c);
+            if (!b || c->lifecycle().destroyed) continue;
+            const std::string& handler = b->onClick.name;
+            if (handler.empty()) continue;  // the store's hidden video button; the tests above check
+            const std::size_t dot = handler.find('.');
+            ASSERT_NE(dot, std::string::npos) << b->gameObject().name() << ": " << handler;
+            EXPECT_TRUE(classes.count(handler.substr(0, dot))) << b->gameObject().name() << ": " << handler;
+            EXPECT_LT(dot + 1, handler.size()) << b->gameObject().name() << ": " << handler;
+        }
+    }
 }
 
 }  // namespace

@@ -30,11 +30,7 @@ namespace {
 class FocusNavigationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Reset();
-        Input::Reset();
-        UiSystem::ResetInput();
-        Screen::SetDrawableSize(1080, 1920, 1.0f);
-        World::SetInputHook([] { UiSystem::ProcessInput(); });
+        uitest::StartUiWorld(1080, 1920);
         canvas = &MakeCanvas("canvas");
         canvas->AddComponent<FocusNavigation>();
         Add(MakeButton("tabA", *canvas, {340, 1500}, {300, 120}, clicks["tabA"]));
@@ -49,11 +45,7 @@ protected:
         Add(MakeButton("back", *canvas, {540, 400}, {400, 120}, clicks["back"]));
         Frames(1);
     }
-    void TearDown() override {
-        World::Reset();
-        Input::Reset();
-        UiSystem::ResetInput();
-    }
+    void TearDown() override { uitest::ClearUiWorld(); }
 
     void Add(Button& b) { all.push_back(&b); }
     static void Frames(int n) {

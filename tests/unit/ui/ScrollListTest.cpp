@@ -24,22 +24,14 @@ namespace {
 class ScrollListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        World::Reset();
-        Input::Reset();
-        UiSystem::ResetInput();
-        Screen::SetDrawableSize(1080, 1920, 1.0f);
-        World::SetInputHook([] { UiSystem::ProcessInput(); });
+        uitest::StartUiWorld(1080, 1920);
         canvas = &MakeCanvas("canvas");
         list = &MakeList("list", *canvas, {540, 960}, {800, 600}, 10, 150);
         for (int i = 0; i < 10; ++i)
             buttons[i] = &MakeButton("button" + std::to_string(i), Row(*list, i), {400, 75}, {300, 100}, clicks[i]);
         Frames(1);
     }
-    void TearDown() override {
-        World::Reset();
-        Input::Reset();
-        UiSystem::ResetInput();
-    }
+    void TearDown() override { uitest::ClearUiWorld(); }
 
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) {

@@ -4,13 +4,31 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace uitest {
+
+// No objects, no input pending, nothing held by the UI: what each UI test starts and ends with.
+inline void ClearUiWorld() {
+    engine::World::Reset();
+    engine::Input::Reset();
+    engine::UiSystem::ResetInput();
+}
+// A clear world in a window of that size whose frames take their input through the UI, as the
+// game's do.
+inline void StartUiWorld(int width, int height) {
+    ClearUiWorld();
+    engine::Screen::SetDrawableSize(width, height, 1.0f);
+    engine::World::SetInputHook([] { engine::UiSystem::ProcessInput(); });
+}
 
 inline engine::GameObject& MakeCanvas(const std::string& name, int sortingOrder = 0) {
     engine::GameObject& o = engine::GameObject::Create(name);

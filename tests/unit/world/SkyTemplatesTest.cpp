@@ -75,10 +75,10 @@ TEST_F(SkyTemplatesTest, EveryTemplateIsDrawnTouchableAndWeightless) {
         // The touchable part lies within the drawing and covers a fair share of it.
         const engine::Vector2 half = sprite->sprite.size * 0.5f;
         float reachX = 0, reachY = 0, area = 0;
-        if (auto* box = o.GetComponent<engine::BoxCollider2D>()) {
-            reachX = std::fabs(box->offset.x) + box->size.x * 0.5f;
-            reachY = std::fabs(box->offset.y) + box->size.y * 0.5f;
-            area = box->size.x * box->size.y;
+        if (auto* collider = o.GetComponent<engine::BoxCollider2D>()) {
+            reachX = std::fabs(collider->offset.x) + collider->size.x * 0.5f;
+            reachY = std::fabs(collider->offset.y) + collider->size.y * 0.5f;
+            area = collider->size.x * collider->size.y;
         } else {
             auto* circle = o.GetComponent<engine::CircleCollider2D>();
             ASSERT_NE(circle, nullptr);

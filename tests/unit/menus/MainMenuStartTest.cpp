@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../progression/TemporaryFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
@@ -14,6 +13,7 @@
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/progression/GLB_Records.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "tests/unit/progression/TemporaryFolder.h"
 
 using namespace engine;
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "../progression/TemporaryFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFiles.h"
 #include "game/progression/GLB_PlayerInfo.h"
 #include "game/scenes/ServiceTemplates.h"
+#include "tests/unit/progression/TemporaryFolder.h"
 
 using namespace engine;
 
