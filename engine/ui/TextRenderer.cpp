@@ -60,9 +60,7 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
 
 }  // namespace
 
-std::string TextRenderer::FontPath(bool bold) {
-    return AssetFolder() + (bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
-}
+std::string TextRenderer::FontPath(bool bold) { return FontFile(bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"); }
 
 int TextRenderer::OutlineFor(int pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize * 0.05))); }
 

@@ -3,6 +3,8 @@
 // optional dark outline around the glyphs. A drawn text is cached under everything that shapes
 // it (string, pixel size, weight, outline, colour, alignment, wrap width) and dropped once it has
 // gone unused for a while, so a counting number does not pile up textures.
+#include <SDL_ttf.h>  // TTF_Font: its struct tag differs between SDL_ttf releases
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -13,7 +15,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
@@ -33,7 +34,7 @@ public:
         int width = 0, height = 0;
     };
 
-    // <asset folder>/fonts/DejaVuSans.ttf, or DejaVuSans-Bold.ttf for bold.
+    // DejaVuSans.ttf, or DejaVuSans-Bold.ttf for bold: the system's copy first, else the bundled one.
     static std::string FontPath(bool bold);
     // The outline and the shadow offset grow with the text, so large numbers keep their weight.
     static int OutlineFor(int pixelSize);

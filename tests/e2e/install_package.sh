@@ -14,15 +14,32 @@ source "$(dirname "$0")/session.bash"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack failed"; }
 deb="$(ls "$work/pkg"/*.deb)"
-# Captured first: under pipefail an early `grep -q` would kill dpkg-deb with SIGPIPE and fail.
+# Captured first: grep -q closing the pipe early would kill dpkg-deb and fail a good package.
 control="$(dpkg-deb -I "$deb")"
 grep -q "Depends:.*libsdl2-2.0-0" <<<"$control" || fail "the package does not depend on SDL"
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+# The build's install layout (cache settings): where the program and its data folder go.
+setting() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+bindir="$(setting SKYWARD_INSTALL_BINDIR)"
+datadir="$(setting SKYWARD_INSTALL_DATADIR)"
+[ -n "$bindir" ] && [ -n "$datadir" ] || fail "no install layout in $build/CMakeCache.txt"
+if [ "$(setting SKYWARD_BUNDLE_FONTS)" = OFF ]; then
+  grep -q "Depends:.*fonts-dejavu-core" <<<"$control" || fail "the package neither carries nor depends on its fonts"
+  fonts="$(setting SKYWARD_FONT_DIR)"
+else
+  fonts="$root/usr/$datadir/fonts"
+fi
 
 id=org.skyward.Skyward
 desktop="$root/usr/share/applications/$id.desktop"
-[ -x "$root/usr/bin/skyward" ] || fail "no usr/bin/skyward in the package"
+[ -x "$root/usr/$bindir/skyward" ] || fail "no usr/$bindir/skyward in the package"
+doc="$root/usr/share/doc/skyward"
+[ -f "$doc/copyright" ] && grep -q "^License: Expat" "$doc/copyright" || fail "no copyright file with our licence"
+[ "$(gzip -dc "$doc/changelog.gz" | sed -n 1p)" = "$(sed -n 1p "$(dirname "$0")/../../packaging/changelog")" ] ||
+  fail "the package's changelog is not packaging/changelog"
+gzip -dc "$root/usr/share/man/man6/skyward.6.gz" >"$work/skyward.6" || fail "no manual page"
+grep -q '^\.TH SKYWARD 6 ' "$work/skyward.6" || fail "the manual page has no title"
 [ -f "$desktop" ] || fail "no desktop entry"
 grep -qx "Exec=skyward" "$desktop" && grep -qx "Icon=$id" "$desktop" && grep -qx "Type=Application" "$desktop" ||
   fail "the desktop entry does not launch skyward with its icon"
@@ -34,14 +51,16 @@ done
 metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
 if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net "$metainfo" >"$out/appstream.log" || fail "metainfo: $(cat "$out/appstream.log")"; fi
-[ -f "$root/usr/share/skyward/sprites/rocket.svg" ] && [ -f "$root/usr/share/skyward/fonts/DejaVuSans-Bold.ttf" ] ||
-  fail "the assets are not under usr/share/skyward"
-if grep -qa "$build" "$root/usr/bin/skyward"; then fail "the installed program holds the build path $build"; fi
+[ -f "$root/usr/$datadir/sprites/rocket.svg" ] && [ -f "$root/usr/$datadir/icon.svg" ] &&
+  [ -f "$fonts/DejaVuSans-Bold.ttf" ] || fail "the assets are not under usr/$datadir (fonts: $fonts)"
+grep -q "<release version=\"$(sed -n '1s/^skyward (\([^)]*\)).*/\1/p' "$(dirname "$0")/../../packaging/changelog")\"" "$metainfo" &&
+  grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "the metainfo has no licence or not this release"
+if grep -qa "$build" "$root/usr/$bindir/skyward"; then fail "the installed program holds the build path $build"; fi
 
-start_display 141 190
+start_display
 scratch_home
 unset SKYWARD_ASSET_DIR
-(cd "$work" && SDL_AUDIODRIVER=dummy exec "$root/usr/bin/skyward") >"$out/installed.log" 2>&1 &
+(cd "$work" && SDL_AUDIODRIVER=dummy exec "$root/usr/$bindir/skyward") >"$out/installed.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 1 150); do grep -q "first frame shown" "$out/installed.log" && break; sleep 0.1; done
 grep -q "first frame shown" "$out/installed.log" || { cat "$out/installed.log"; fail "the installed game showed no frame"; }

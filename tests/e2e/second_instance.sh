@@ -8,7 +8,7 @@ out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
 source "$(dirname "$0")/session.bash"
 
-start_display 141 190
+start_display
 scratch_home
 data="$XDG_DATA_HOME/Skyward/Skyward"
 SDL_AUDIODRIVER=dummy "$game" >"$out/first.log" 2>&1 &

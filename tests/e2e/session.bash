@@ -9,17 +9,25 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "e2e: $*"; exit 1; }
+# The game is quiet unless something is wrong; these runs read its informational lines.
+export SKYWARD_LOG=info
 
-# Xvfb on the first free display number in FIRST..LAST, a phone-shaped screen, as DISPLAY.
+# Xvfb on a free display number as DISPLAY, a phone-shaped screen. The server picks the number
+# itself (-displayfd) once it listens on it: a display that merely looks free (another test run's,
+# or a server in another file system namespace sharing the abstract sockets) is never taken.
 start_display() {
-  local display="" n
-  for n in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || fail "no free X display"
-  Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 720x1280x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  export DISPLAY="$display"
+  local n=""
+  for _ in $(seq 1 100); do
+    read -r n <"$work/display" || true
+    [ -n "$n" ] && break
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$n" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$n"
   for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 }
 

@@ -8,7 +8,7 @@ out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
 source "$(dirname "$0")/session.bash"
 
-start_display 91 140
+start_display
 scratch_home
 SDL_AUDIODRIVER=dummy "$game" >"$out/game.log" 2>&1 &
 pids+=($!)

@@ -9,7 +9,7 @@ out="${2:-$(mktemp -d)}"
 mkdir -p "$out"
 source "$(dirname "$0")/session.bash"
 
-start_display 171 190
+start_display
 scratch_home
 settings="$XDG_DATA_HOME/Skyward/Skyward/settings.cfg"
 wid=""
