@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/web/Browser.h"
 #include "game/app/GameStartup.h"

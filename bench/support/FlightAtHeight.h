@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/render/Camera.h"
 #include "game/app/GameStartup.h"

@@ -1,7 +1,7 @@
 #include "game/ads/GLB_AdManager.h"
 
+#include "engine/app/AdsMobileAds.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AdsMobileAds.h"
 #include "game/ads/AdConfig.h"
 #include "game/progression/GLB_PlayerInfo.h"
 

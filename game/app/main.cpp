@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/App.h"
 #include "engine/platform/AssetFolder.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/WindowIcon.h"

@@ -1,8 +1,8 @@
 #include "game/flight_ui/GP_PointerHider.h"
 
+#include "engine/app/App.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/App.h"
 #include "game/flight/RocketMovement.h"
 #include "game/flight_ui/GP_PauseMenu.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/AdsRequest.h"
+#include "engine/app/AdsRewardedAd.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/AdsRequest.h"
-#include "engine/platform/AdsRewardedAd.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/Text.h"

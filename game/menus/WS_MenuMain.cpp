@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "engine/app/App.h"
 #include "engine/core/FieldWriter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/App.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioOptions.h"

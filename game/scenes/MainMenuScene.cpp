@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
+#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/App.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -2,10 +2,10 @@
 
 #include "Dumps.h"
 #include "JsonValue.h"
+#include "engine/app/App.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/App.h"
 #include "game/core/_Mix.h"
 #include "game/replay/FlightRecordFile.h"
 #include "game/replay/FlightSession.h"

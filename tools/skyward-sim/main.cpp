@@ -13,9 +13,9 @@
 #include "ScriptRunner.h"
 #include "StopOnSignals.h"
 #include "VirtualPad.h"
+#include "engine/app/App.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
-#include "engine/platform/App.h"
 #include "engine/platform/DataFiles.h"
 #include "game/app/GameStartup.h"
 

@@ -2,9 +2,9 @@
 // clearing the profile's rocketWithAd flag when asked to hide the banner.
 #include <gtest/gtest.h>
 
+#include "engine/app/AdsMobileAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/DataFiles.h"
 #include "game/ads/AdConfig.h"
 #include "game/ads/GLB_AdManager.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/AdsRewardedAd.h"
+#include "engine/app/AdsStandIn.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/AdsRewardedAd.h"
-#include "engine/platform/AdsStandIn.h"
 #include "game/ads/AdConfig.h"
 #include "game/flight/GP_Records.h"
 #include "tests/unit/flight_ui/FlightUiTestScene.h"

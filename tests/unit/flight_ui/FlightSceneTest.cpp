@@ -3,12 +3,12 @@
 // flight fade to their scenes, paused or not.
 #include <gtest/gtest.h>
 
+#include "engine/app/AdsMobileAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/platform/Input.h"

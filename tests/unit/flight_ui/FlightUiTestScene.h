@@ -4,11 +4,11 @@
 // and the ad service in a fresh data folder.
 #include <string>
 
+#include "engine/app/AdsMobileAds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/DataFiles.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"

@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/App.h"
+#include "engine/app/App.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PointerEvents.h"
 #include "engine/platform/Screen.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/App.h"
+#include "engine/app/App.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,20 +7,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/app/AdsMobileAds.h"
+#include "engine/app/AdsStandIn.h"
+#include "engine/app/FrameSignature.h"
 #include "engine/audio/AudioLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SampleCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/platform/AdsMobileAds.h"
-#include "engine/platform/AdsStandIn.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/PadEvents.h"
 #include "engine/platform/PointerEvents.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/WindowMemory.h"
-#include "engine/render/FrameSignature.h"
 #include "engine/render/RenderSystem.h"
 
 #ifdef __EMSCRIPTEN__

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/AdsAdState.h"
-#include "engine/platform/AdsRequest.h"
+#include "engine/app/AdsAdState.h"
+#include "engine/app/AdsRequest.h"
 
 namespace engine {
 

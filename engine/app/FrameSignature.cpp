@@ -1,4 +1,4 @@
-#include "engine/render/FrameSignature.h"
+#include "engine/app/FrameSignature.h"
 
 #include <cstring>
 #include <string>

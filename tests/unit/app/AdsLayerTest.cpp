@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/AdsMobileAds.h"
+#include "engine/app/AdsRequest.h"
+#include "engine/app/AdsRewardedAd.h"
+#include "engine/app/AdsStandIn.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AdsMobileAds.h"
-#include "engine/platform/AdsRequest.h"
-#include "engine/platform/AdsRewardedAd.h"
-#include "engine/platform/AdsStandIn.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Ping.h"
 #include "engine/platform/Screen.h"

@@ -1,8 +1,8 @@
-#include "engine/platform/AdsRewardedAd.h"
+#include "engine/app/AdsRewardedAd.h"
 
+#include "engine/app/AdsMobileAds.h"
+#include "engine/app/AdsStandIn.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AdsMobileAds.h"
-#include "engine/platform/AdsStandIn.h"
 
 namespace engine {
 

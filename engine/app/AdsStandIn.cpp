@@ -1,4 +1,4 @@
-#include "engine/platform/AdsStandIn.h"
+#include "engine/app/AdsStandIn.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/app/AdsMobileAds.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AdsMobileAds.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderSystem.h"

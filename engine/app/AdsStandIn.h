@@ -6,7 +6,7 @@
 // stands still while it plays (its time scale 0) and goes on from where it stood.
 #include <memory>
 
-#include "engine/platform/AdsAdState.h"
+#include "engine/app/AdsAdState.h"
 
 struct SDL_Renderer;
 

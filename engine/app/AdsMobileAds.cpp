@@ -1,11 +1,11 @@
-#include "engine/platform/AdsMobileAds.h"
+#include "engine/app/AdsMobileAds.h"
 
 #include <algorithm>
 
+#include "engine/app/AdsRewardedAd.h"
+#include "engine/app/AdsStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AdsRewardedAd.h"
-#include "engine/platform/AdsStandIn.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/AdsAdState.h"
+#include "engine/app/AdsAdState.h"
 
 namespace engine {
 
