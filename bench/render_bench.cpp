@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BareSdlFloor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
-constexpr int kSprites = 300;
+constexpr int kSprites = bench::BareSdlFloor::kSprites;
 
 struct Offscreen {
     SDL_Surface* surface = nullptr;
@@ -47,39 +48,6 @@ struct Offscreen {
         RenderSystem::Shutdown();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
-    }
-};
-
-// The floor: what any SDL program pays to clear the frame and blend 300 sprites of 128 x 128
-// pixels (a soft disc, so the blender works on every pixel) at whole-pixel positions.
-struct Floor {
-    SDL_Renderer* renderer;
-    SDL_Texture* texture = nullptr;
-    std::vector<SDL_Rect> places;
-
-    explicit Floor(SDL_Renderer* r) : renderer(r) {
-        constexpr int kSide = 128;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-        auto* px = static_cast<Uint32*>(s->pixels);
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                int dx = x - kSide / 2, dy = y - kSide / 2;
-                Uint32 a = dx * dx + dy * dy < (kSide / 2) * (kSide / 2) ? 230u : 0u;
-                px[y * (s->pitch / 4) + x] = (a << 24) | 0x3A86FFu;
-            }
-        texture = SDL_CreateTextureFromSurface(renderer, s);
-        SDL_FreeSurface(s);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        Random::InitState(5);
-        for (int i = 0; i < kSprites; ++i)
-            places.push_back({Random::Range(0, kWidth - kSide), Random::Range(0, kHeight - kSide), kSide, kSide});
-    }
-    ~Floor() { SDL_DestroyTexture(texture); }
-    void Draw() const {
-        SDL_SetRenderDrawColor(renderer, 0xC5, 0xE9, 0xE9, 255);
-        SDL_RenderClear(renderer);
-        for (const SDL_Rect& r : places) SDL_RenderCopy(renderer, texture, nullptr, &r);
-        SDL_RenderFlush(renderer);
     }
 };
 
@@ -122,7 +90,7 @@ double TimeMs(F&& f) {
 
 void BM_Render300Sprites(benchmark::State& state) {
     Offscreen target;
-    Floor floor(target.renderer);
+    bench::BareSdlFloor floor(target.renderer);
     BuildSprites(kSprites);
     // Two frames: every sprite's raster is made at its drawn size before timing starts.
     RenderSystem::RenderFrame();
