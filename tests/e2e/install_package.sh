@@ -65,7 +65,7 @@ pids+=($!)
 for _ in $(seq 1 150); do grep -q "first frame shown" "$out/installed.log" && break; sleep 0.1; done
 grep -q "first frame shown" "$out/installed.log" || { cat "$out/installed.log"; fail "the installed game showed no frame"; }
 if grep -q "sprite .*: file not found" "$out/installed.log"; then fail "the installed game misses sprites"; fi
-wid="$(xdotool search --name '^Skyward$' 2>/dev/null | head -n1 || true)"
+wid="$(game_window)"
 [ -n "$wid" ] || fail "the installed game has no window"
 sleep 0.5
 import -window "$wid" "$out/installed-menu.png"

@@ -66,7 +66,7 @@ unset SKYWARD_LOG
 pids+=($!)
 wid=""
 for _ in $(seq 1 100); do
-  wid="$(xdotool search --name '^Skyward$' 2>/dev/null | head -n1 || true)"
+  wid="$(game_window)"
   [ -n "$wid" ] && [ -e "$data/options.sav" ] && break
   sleep 0.1
 done

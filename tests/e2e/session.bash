@@ -37,6 +37,16 @@ scratch_home() {
   mkdir -p "$XDG_DATA_HOME"
 }
 
+# The id of the game's window (the newest when `last` is given, the first otherwise), or nothing.
+# xdotool's answer is captured whole before a line is taken: piping it into `head` would let head
+# exit early and, under pipefail, xdotool's SIGPIPE would turn a window that is there into none.
+game_window() {
+  local ids
+  ids="$(xdotool search --name '^Skyward$' 2>/dev/null || true)"
+  [ -n "$ids" ] || return 0
+  if [ "${1:-}" = last ]; then echo "${ids##*$'\n'}"; else echo "${ids%%$'\n'*}"; fi
+}
+
 # Pixels of a screenshot within a few percent of a colour.
 count_colour() {
   convert "$1" -fuzz 6% -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:int(mean*w*h+0.5)]' info:

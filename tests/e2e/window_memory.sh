@@ -21,7 +21,7 @@ open_game() {
   # After the first frame: a renderer may have made the window anew by then.
   for _ in $(seq 1 100); do
     if grep -q "first frame shown" "$out/window-memory.log"; then
-      wid="$(xdotool search --name '^Skyward$' 2>/dev/null | tail -n1 || true)"
+      wid="$(game_window last)"
       [ -n "$wid" ] && break
     fi
     sleep 0.1
