@@ -192,8 +192,9 @@ bool HasDisplay(benchmark::State& state) {
 }
 
 // The environment that sends the game's saves and sample cache to throw-away folders.
+// The game starts quietly; the informational lines bring back the "first frame shown" it is timed by.
 std::vector<std::string> ThrowAwayFolders(const TempFolder& home) {
-    return {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache"};
+    return {"XDG_DATA_HOME=" + home.path + "/data", "XDG_CACHE_HOME=" + home.path + "/cache", "SKYWARD_LOG=info"};
 }
 
 // Runs floor and game alternately and reports medians and ratios.
@@ -291,16 +292,18 @@ Launch PresentingFloor(const std::vector<std::string>& env) {
             .holdSeconds = kCpuSeconds};
 }
 
+// The game in its window, its CPU counted once its first frame is shown, as long as the floor's.
+Launch GameInWindow(const std::vector<std::string>& env) {
+    return {.args = {Program("skyward")}, .env = env, .awaitLine = kShown, .holdSeconds = kCpuSeconds};
+}
+
 // The main menu left alone: its clouds drift and its rocket bobs, so every frame is drawn.
 void BM_WindowMenuCpu(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     TempFolder home;
     const std::vector<std::string> env = ThrowAwayFolders(home);
-    Launch game{.args = {Program("skyward")},
-                .env = env,
-                .awaitLine = kShown,
-                .holdSeconds = kCpuSeconds,
-                .settleSeconds = 1.0};
+    Launch game = GameInWindow(env);
+    game.settleSeconds = 1.0;
     CompareCpu(state, PresentingFloor(env), game, "the game did not show its menu");
 }
 BENCHMARK(BM_WindowMenuCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -310,12 +313,9 @@ void BM_WindowFlightCpu(benchmark::State& state) {
     if (!HasDisplay(state)) return;
     TempFolder home;
     const std::vector<std::string> env = ThrowAwayFolders(home);
-    Launch game{.args = {Program("skyward")},
-                .env = env,
-                .awaitLine = kShown,
-                .holdSeconds = kCpuSeconds,
-                .afterLine = "xdotool search --sync --name '^Skyward$' windowfocus --sync key Return >/dev/null 2>&1",
-                .settleSeconds = 2.0};
+    Launch game = GameInWindow(env);
+    game.afterLine = "xdotool search --sync --name '^Skyward$' windowfocus --sync key Return >/dev/null 2>&1";
+    game.settleSeconds = 2.0;
     CompareCpu(state, PresentingFloor(env), game, "the game did not fly");
 }
 BENCHMARK(BM_WindowFlightCpu)->Iterations(1)->Unit(benchmark::kMillisecond);

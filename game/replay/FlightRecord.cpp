@@ -6,26 +6,14 @@
 
 namespace {
 
-// Bits of a float as they are (the browser build's library has no std::bit_cast).
-std::uint32_t BitsOf(float v) {
-    std::uint32_t u = 0;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-float FloatOf(std::uint32_t u) {
-    float v = 0.0f;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
-}
-std::uint64_t BitsOf(double v) {
-    std::uint64_t u = 0;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-}
-double DoubleOf(std::uint64_t u) {
-    double v = 0.0;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
+// The same bits seen as another type of the same size: floats to their stored integers and back
+// (the browser build's library has no std::bit_cast).
+template <typename To, typename From>
+To SameBits(From value) {
+    static_assert(sizeof(To) == sizeof(From));
+    To out{};
+    std::memcpy(&out, &value, sizeof out);
+    return out;
 }
 
 constexpr char kMagic[8] = {'S', 'K', 'Y', 'F', 'L', 'R', 'E', 'C'};
@@ -49,8 +37,8 @@ public:
         for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void F32(float v) { U32(BitsOf(v)); }
-    void F64(double v) { U64(BitsOf(v)); }
+    void F32(float v) { U32(SameBits<std::uint32_t>(v)); }
+    void F64(double v) { U64(SameBits<std::uint64_t>(v)); }
     std::vector<std::uint8_t> out;
 };
 
@@ -70,8 +58,8 @@ public:
         return lo | (hi << 32);
     }
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-    float F32() { return FloatOf(U32()); }
-    double F64() { return DoubleOf(U64()); }
+    float F32() { return SameBits<float>(U32()); }
+    double F64() { return SameBits<double>(U64()); }
 
 private:
     bool Take(std::size_t n) {
