@@ -38,8 +38,6 @@ constexpr ButtonKey kButtonKeys[] = {
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PageUp},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::PageDown},
 };
-constexpr Key kPadKeys[] = {Key::Enter, Key::Escape, Key::Pause,  Key::Left,    Key::Right,
-                            Key::Up,    Key::Down,   Key::PageUp, Key::PageDown};
 
 // Every pad together: a key is held while any pad holds it.
 void FeedInput() {
@@ -54,7 +52,8 @@ void FeedInput() {
         if (pad.stepY != 0 && (pad.stepX == 0 || std::fabs(pad.y) > std::fabs(pad.x)))
             hold(pad.stepY < 0 ? Key::Up : Key::Down);
     }
-    for (Key k : kPadKeys) Input::SetPadKey(k, held[static_cast<int>(k)]);
+    // The stick's keys are the d-pad's, so the buttons' table names every key a pad can hold.
+    for (const ButtonKey& bk : kButtonKeys) Input::SetPadKey(bk.key, held[static_cast<int>(bk.key)]);
 }
 
 float AxisValue(Sint16 raw) { return std::fmax(-1.0f, static_cast<float>(raw) / 32767.0f); }
